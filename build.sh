@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Vorlund's one entry point for a fresh Debian 12 machine.
+#   ./build.sh run    install what is missing, build in Release, start the game
+#   ./build.sh test   install what is missing, build with sanitizers, run every test
+#   ./build.sh bench  install what is missing, build in Release, run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libbenchmark-dev
+          xvfb xdotool x11-utils imagemagick desktop-file-utils appstream
+          clang libclang-rt-dev dpkg-dev file)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
+  local sudo=()
+  ((EUID == 0)) || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-}" in
+  run)
+    install_missing
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORLUND_TESTS=OFF
+    cmake --build build/release -j "$jobs"
+    exec build/release/vorlund
+    ;;
+  test)
+    install_missing
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLUND_SANITIZE=ON -DVORLUND_BENCH=ON
+    cmake --build build/test -j "$jobs"
+    ctest --test-dir build/test --output-on-failure -j "$jobs"
+    ;;
+  bench)
+    install_missing
+    cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORLUND_BENCH=ON -DVORLUND_TESTS=OFF
+    cmake --build build/bench -j "$jobs"
+    build/bench/bench/bench_model
+    if [[ -x bench/startup.sh ]]; then bench/startup.sh build/bench; fi
+    ;;
+  *)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac

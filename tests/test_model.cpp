@@ -1,0 +1,692 @@
+#include <QtTest>
+#include <random>
+#include <set>
+
+#include "support/Recorder.h"
+
+using namespace vorlund;
+using vorlund::test::Fixture;
+using vorlund::test::Recorder;
+
+namespace {
+
+// Mines around a cell counted from rows and columns, independently of the neighbour lookups.
+int MinesAroundByGeometry(const Game& g, int index) {
+  const int w = g.FieldWidth, h = g.FieldHeight;
+  const int r = index / w, c = index % w;
+  int count = 0;
+  for (int dr = -1; dr <= 1; ++dr) {
+    for (int dc = -1; dc <= 1; ++dc) {
+      if (dr == 0 && dc == 0) continue;
+      const int rr = r + dr, cc = c + dc;
+      if (rr >= 0 && rr < h && cc >= 0 && cc < w && g.Cells[rr * w + cc].Mine) ++count;
+    }
+  }
+  return count;
+}
+
+int CountOpened(const Game& g) {
+  int n = 0;
+  for (const Cell& c : g.Cells) n += c.Opened ? 1 : 0;
+  return n;
+}
+
+int CountFlags(const Game& g) {
+  int n = 0;
+  for (const Cell& c : g.Cells) n += c.Flagged ? 1 : 0;
+  return n;
+}
+
+QStringList Cells(std::initializer_list<std::pair<int, const char*>> cells) {
+  QStringList out;
+  for (auto [i, pic] : cells) out << QStringLiteral("cell %1 %2").arg(i).arg(pic);
+  return out;
+}
+
+}  // namespace
+
+class ModelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void neighbours_data();
+  void neighbours();
+  void neighboursRejectIndicesPastTheBoard();
+
+  void newGameLaysExactlyTheMinesAndCounts_data();
+  void newGameLaysExactlyTheMinesAndCounts();
+  void resetDrawsTheClosedBoardColumnByColumn();
+  void startOverKeepsTheField();
+  void minesLandUniformly();
+  void moreMinesThanCellsDoesNotHang();
+
+  void numberedCellOpensAlone();
+  void pressOnOpenFlaggedOrQuestionedCellDoesNothing_data();
+  void pressOnOpenFlaggedOrQuestionedCellDoesNothing();
+  void floodOpensTheAreaAndItsBorder();
+  void floodStopsAtFlagsAndQuestionMarks();
+  void floodThatWinsCallsWinOnce();
+  void popPendingTellsEmptyFromEveryIndex();
+
+  void lossReveal_data();
+  void lossReveal();
+  void lossChangesNoState();
+
+  void winFlagsRemainingMinesInIndexOrder();
+  void winWithEveryMineFlaggedAddsNothing();
+  void winRecordRules_data();
+  void winRecordRules();
+
+  void markCycle_data();
+  void markCycle();
+  void markOnOpenedCellDoesNothing();
+  void questionMarkAfterOptionTurnedOff();
+  void flagsBeyondTheMineCountGoNegative();
+
+  void undoAfterLossRestoresThePosition();
+  void undoTwiceChangesNothingMore();
+  void undoAfterWinRunsTheGameAgain();
+
+  void invariantsAfterRandomPresses_data();
+  void invariantsAfterRandomPresses();
+};
+
+void ModelTest::neighbours_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("index");
+  // N, NE, E, SE, S, SW, W, NW
+  QTest::addColumn<QList<int>>("expected");
+  QTest::newRow("8x8 top-left corner") << 8 << 8 << 0 << QList<int>{-1, -1, 1, 9, 8, -1, -1, -1};
+  QTest::newRow("8x8 bottom-right corner")
+      << 8 << 8 << 63 << QList<int>{55, -1, -1, -1, -1, -1, 62, 54};
+  QTest::newRow("8x8 top-right corner") << 8 << 8 << 7 << QList<int>{-1, -1, -1, -1, 15, 14, 6, -1};
+  QTest::newRow("8x8 left edge, row 1") << 8 << 8 << 8 << QList<int>{0, 1, 9, 17, 16, -1, -1, -1};
+  QTest::newRow("8x8 bottom-left corner")
+      << 8 << 8 << 56 << QList<int>{48, 49, 57, -1, -1, -1, -1, -1};
+  QTest::newRow("8x8 inside") << 8 << 8 << 27 << QList<int>{19, 20, 28, 36, 35, 34, 26, 18};
+  QTest::newRow("30x16 right column, row 14")
+      << 30 << 16 << 449 << QList<int>{419, -1, -1, -1, 479, 478, 448, 418};
+  QTest::newRow("30x16 bottom row, left column")
+      << 30 << 16 << 450 << QList<int>{420, 421, 451, -1, -1, -1, -1, -1};
+  QTest::newRow("30x16 last cell") << 30 << 16 << 479 << QList<int>{449, -1, -1, -1, -1, -1, 478, 448};
+  QTest::newRow("30x16 top edge") << 30 << 16 << 15 << QList<int>{-1, -1, 16, 46, 45, 44, 14, -1};
+}
+
+void ModelTest::neighbours() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(int, index);
+  QFETCH(QList<int>, expected);
+  Recorder window;
+  Game g(window);
+  g.FieldWidth = static_cast<int16_t>(width);
+  g.FieldHeight = static_cast<int16_t>(height);
+  const auto i = static_cast<int16_t>(index);
+  const QList<int> got{g.NeighbourN(i), g.NeighbourNE(i), g.NeighbourE(i), g.NeighbourSE(i),
+                       g.NeighbourS(i), g.NeighbourSW(i), g.NeighbourW(i), g.NeighbourNW(i)};
+  QCOMPARE(got, expected);
+  const int present = static_cast<int>(std::count_if(got.begin(), got.end(), [](int n) { return n != -1; }));
+  const int r = index / width, c = index % width;
+  const bool edgeRow = r == 0 || r == height - 1, edgeCol = c == 0 || c == width - 1;
+  QCOMPARE(present, edgeRow && edgeCol ? 3 : (edgeRow || edgeCol ? 5 : 8));
+}
+
+void ModelTest::neighboursRejectIndicesPastTheBoard() {
+  Recorder window;
+  Game g(window);
+  g.FieldWidth = 30;
+  g.FieldHeight = 16;
+  for (int16_t i : {int16_t(480), int16_t(481), int16_t(32767)}) {
+    QCOMPARE(g.NeighbourN(i), -1);
+    QCOMPARE(g.NeighbourNE(i), -1);
+    QCOMPARE(g.NeighbourE(i), -1);
+    QCOMPARE(g.NeighbourSE(i), -1);
+    QCOMPARE(g.NeighbourS(i), -1);
+    QCOMPARE(g.NeighbourSW(i), -1);
+    QCOMPARE(g.NeighbourW(i), -1);
+    QCOMPARE(g.NeighbourNW(i), -1);
+  }
+  // The size is read afresh: the same index is inside once the field grows.
+  g.FieldHeight = 17;
+  QCOMPARE(g.NeighbourN(480), 450);
+}
+
+void ModelTest::newGameLaysExactlyTheMinesAndCounts_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("mines");
+  QTest::newRow("Beginner") << 8 << 8 << 10;
+  QTest::newRow("Intermediate") << 16 << 16 << 40;
+  QTest::newRow("Expert") << 30 << 16 << 99;
+  QTest::newRow("largest custom, fullest") << 30 << 24 << 662;
+  QTest::newRow("smallest custom, fullest") << 8 << 8 << 59;
+}
+
+void ModelTest::newGameLaysExactlyTheMinesAndCounts() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(int, mines);
+  Recorder window;
+  Game g(window);
+  window.game = &g;
+  g.FieldWidth = static_cast<int16_t>(width);
+  g.FieldHeight = static_cast<int16_t>(height);
+  g.MineCount = static_cast<int16_t>(mines);
+  g.CreateBoard();
+  for (int round = 0; round < 20; ++round) {
+    g.NewGame();
+    int laid = 0;
+    for (int i = 0; i < width * height; ++i) {
+      const Cell& c = g.Cells[i];
+      laid += c.Mine ? 1 : 0;
+      QCOMPARE(c.Mine == 0 || c.Mine == -1, true);
+      QCOMPARE(int(c.MinesAround), c.Mine ? 0 : MinesAroundByGeometry(g, i));
+      QVERIFY(!c.Opened && !c.Flagged && !c.Questioned);
+    }
+    QCOMPARE(laid, mines);
+  }
+}
+
+void ModelTest::resetDrawsTheClosedBoardColumnByColumn() {
+  Fixture f(8, 8, {0, 9});
+  f.game.Seconds = 42;
+  f.game.GameOver = True;
+  f.game.Started = True;
+  f.game.OpenedCount = 5;
+  f.game.ResetGame();
+  QStringList expected;
+  for (int c = 0; c < 8; ++c)
+    for (int r = 0; r < 8; ++r) expected << QStringLiteral("cell %1 Button").arg(r * 8 + c);
+  expected << "face HappyFace" << "stop" << "mines 2" << "timer 0";
+  QCOMPARE(f.window.log, expected);
+  QCOMPARE(f.game.OpenedCount, 0);
+  QCOMPARE(f.game.MinesLeft, 2);
+  QCOMPARE(f.game.Seconds, 0);
+  QCOMPARE(f.game.GameOver, False);
+  QCOMPARE(f.game.Started, False);
+  QCOMPARE(f.game.RecordPending, False);
+}
+
+void ModelTest::startOverKeepsTheField() {
+  Recorder window;
+  Game g(window);
+  window.game = &g;
+  g.CreateBoard();
+  g.NewGame();
+  // Play: flag a cell, question another, open whatever is safe, then lose on a mine.
+  int mine = -1, safe = -1;
+  for (int i = 0; i < 64; ++i) (g.Cells[i].Mine ? mine : safe) = i;
+  g.CycleMark(static_cast<int16_t>(mine));
+  g.OpenCell(static_cast<int16_t>(safe));
+  const std::vector<Cell> before = g.Cells;
+  g.StartOver();
+  for (int i = 0; i < 64; ++i) {
+    QCOMPARE(g.Cells[i].Mine, before[i].Mine);
+    QCOMPARE(g.Cells[i].MinesAround, before[i].MinesAround);
+    QVERIFY(!g.Cells[i].Opened && !g.Cells[i].Flagged && !g.Cells[i].Questioned);
+  }
+  QCOMPARE(g.MinesLeft, g.MineCount);
+  QCOMPARE(g.OpenedCount, 0);
+}
+
+void ModelTest::minesLandUniformly() {
+  // 8 x 8 with 10 mines: every cell should receive about 10/64 of the mines. A loose chi-square
+  // bound (63 degrees of freedom; 130 lies far beyond the 0.001 point of about 103).
+  Recorder window;
+  Game g(window);
+  window.game = &g;
+  g.CreateBoard();
+  const int rounds = 6400;
+  std::vector<int> hits(64, 0);
+  for (int round = 0; round < rounds; ++round) {
+    g.NewGame();
+    for (int i = 0; i < 64; ++i) hits[i] += g.Cells[i].Mine ? 1 : 0;
+  }
+  const double expected = rounds * 10.0 / 64.0;
+  double chi2 = 0;
+  for (int h : hits) chi2 += (h - expected) * (h - expected) / expected;
+  QVERIFY2(chi2 < 130, qPrintable(QStringLiteral("chi-square %1").arg(chi2)));
+  QVERIFY(*std::min_element(hits.begin(), hits.end()) > 0);
+}
+
+void ModelTest::moreMinesThanCellsDoesNotHang() {
+  Recorder window;
+  Game g(window);
+  window.game = &g;
+  g.MineCount = 100;  // 8 x 8 holds 64
+  g.CreateBoard();
+  g.NewGame();
+  QCOMPARE(static_cast<int>(std::count_if(g.Cells.begin(), g.Cells.end(),
+                                          [](const Cell& c) { return c.Mine != 0; })),
+           64);
+}
+
+void ModelTest::numberedCellOpensAlone() {
+  Fixture f(8, 8, {0});
+  f.game.OpenCell(9);
+  QCOMPARE(f.window.log, Cells({{9, "Cell1"}}));
+  QCOMPARE(f.game.OpenedCount, 1);
+  QVERIFY(f.game.Cells[9].Opened);
+  QCOMPARE(CountOpened(f.game), 1);
+}
+
+void ModelTest::pressOnOpenFlaggedOrQuestionedCellDoesNothing_data() {
+  QTest::addColumn<QString>("state");
+  QTest::newRow("open") << "open";
+  QTest::newRow("flagged") << "flagged";
+  QTest::newRow("questioned") << "questioned";
+  QTest::newRow("flagged mine") << "flagged mine";
+}
+
+void ModelTest::pressOnOpenFlaggedOrQuestionedCellDoesNothing() {
+  QFETCH(QString, state);
+  Fixture f(8, 8, {0, 63});
+  const int16_t cell = state == "flagged mine" ? 0 : 9;
+  if (state == "open") f.game.OpenCell(cell);
+  if (state.startsWith("flagged")) f.game.CycleMark(cell);
+  if (state == "questioned") {
+    f.game.CycleMark(cell);
+    f.game.CycleMark(cell);
+  }
+  const int16_t opened = f.game.OpenedCount, minesLeft = f.game.MinesLeft;
+  f.window.log.clear();
+  f.game.OpenCell(cell);
+  QCOMPARE(f.window.log, QStringList());
+  QCOMPARE(f.game.OpenedCount, opened);
+  QCOMPARE(f.game.MinesLeft, minesLeft);
+  QCOMPARE(f.game.GameOver, False);
+}
+
+void ModelTest::floodOpensTheAreaAndItsBorder() {
+  // A wall of mines down column 3: a press in the corner opens the two empty columns and the
+  // numbered column beside the wall, and nothing beyond it.
+  Fixture f(8, 8, {3, 11, 19, 27, 35, 43, 51, 59});
+  f.game.OpenCell(0);
+  std::set<int> opened;
+  for (int i = 0; i < 64; ++i)
+    if (f.game.Cells[i].Opened) opened.insert(i);
+  std::set<int> expected;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 3; ++c) expected.insert(r * 8 + c);
+  QCOMPARE(opened, expected);
+  // Columns 0 and 1 have no mines around; column 2 is the numbered border.
+  for (int r = 0; r < 8; ++r) {
+    QCOMPARE(f.window.only("cell").count(QStringLiteral("cell %1 Cell0").arg(r * 8)), 1);
+    const int border = f.game.Cells[r * 8 + 2].MinesAround;
+    QCOMPARE(f.window.log.count(QStringLiteral("cell %1 Cell%2").arg(r * 8 + 2).arg(border)), 1);
+  }
+  QCOMPARE(f.window.only("cell").size(), 24);  // every opened cell drawn exactly once
+  QCOMPARE(f.game.OpenedCount, 24);
+  QVERIFY(f.game.Pending.empty());
+  QCOMPARE(f.game.GameOver, False);
+  // The work list's order: the first pop opens the pressed cell, then its numbered neighbours
+  // come straight away in the order N, S, NE, E, SE, NW, W, SW; the others wait on the list.
+  QCOMPARE(f.window.log.first(), QStringLiteral("cell 0 Cell0"));
+}
+
+void ModelTest::floodStopsAtFlagsAndQuestionMarks() {
+  // One mine in the corner; a wall of flags and question marks across row 3 cuts the field in two.
+  Fixture f(8, 8, {63});
+  for (int c = 0; c < 8; ++c) {
+    f.game.CycleMark(static_cast<int16_t>(24 + c));
+    if (c % 2) f.game.CycleMark(static_cast<int16_t>(24 + c));  // flag -> question mark
+  }
+  f.window.log.clear();
+  f.game.OpenCell(0);
+  for (int i = 0; i < 64; ++i) {
+    const Cell& c = f.game.Cells[i];
+    if (i < 24) QVERIFY2(c.Opened, qPrintable(QString::number(i)));
+    else QVERIFY2(!c.Opened, qPrintable(QString::number(i)));
+  }
+  for (int c = 0; c < 8; ++c) {
+    QCOMPARE(bool(f.game.Cells[24 + c].Flagged), c % 2 == 0);
+    QCOMPARE(bool(f.game.Cells[24 + c].Questioned), c % 2 == 1);
+  }
+  QCOMPARE(f.game.OpenedCount, 24);
+  QCOMPARE(f.game.MinesLeft, -3);  // four flags on a field of one mine
+  QVERIFY(f.window.only("mines").isEmpty());
+}
+
+void ModelTest::floodThatWinsCallsWinOnce() {
+  // Mines fill a 3 x 3 block in the bottom-right corner of 30 x 24.
+  std::vector<int16_t> mines;
+  for (int r = 21; r < 24; ++r)
+    for (int c = 27; c < 30; ++c) mines.push_back(static_cast<int16_t>(r * 30 + c));
+  Recorder window;
+  Game g(window);
+  window.game = &g;
+  g.FieldWidth = 30;
+  g.FieldHeight = 24;
+  g.MineCount = static_cast<int16_t>(mines.size());
+  g.CreateBoard();
+  g.NewGameWithMines(mines);
+  window.log.clear();
+  g.Seconds = 12;
+  g.OpenCell(0);
+  QCOMPARE(g.OpenedCount, 720 - 9);
+  QCOMPARE(window.log.count("face CoolFace"), 1);
+  QCOMPARE(window.log.count("stop"), 1);
+  QCOMPARE(window.only("record").size(), 1);
+  QCOMPARE(g.GameOver, True);
+  QVERIFY(g.Pending.empty());
+  // Nine flags added in index order, each with a counter redraw, after the last opened cell.
+  const QStringList tail = window.log.mid(window.log.indexOf("stop"));
+  QStringList expected{"stop"};
+  int left = 9;
+  for (int16_t m : mines) expected << QStringLiteral("cell %1 Flag").arg(m) << QStringLiteral("mines %1").arg(--left);
+  expected << "face CoolFace" << "record pending";
+  QCOMPARE(tail, expected);
+}
+
+void ModelTest::popPendingTellsEmptyFromEveryIndex() {
+  Recorder window;
+  Game g(window);
+  QVERIFY(!g.PopPending().has_value());
+  g.PushPending(0);
+  g.PushPending(666);
+  g.PushPending(0);
+  QCOMPARE(g.PopPending(), std::optional<int16_t>(0));
+  QCOMPARE(g.PopPending(), std::optional<int16_t>(666));
+  QCOMPARE(g.PopPending(), std::optional<int16_t>(0));
+  QVERIFY(!g.PopPending().has_value());
+}
+
+void ModelTest::lossReveal_data() {
+  QTest::addColumn<bool>("displayAll");
+  QTest::newRow("Display all off") << false;
+  QTest::newRow("Display all on") << true;
+}
+
+void ModelTest::lossReveal() {
+  QFETCH(bool, displayAll);
+  // 8 x 8, mines at 0, 1 and 63. Flag 0 (right), flag 20 (wrong), question 62 (safe), question 1
+  // (a mine), open 8 (a number), then press the mine at 63.
+  Fixture f(8, 8, {0, 1, 63});
+  f.window.displayAll = displayAll;
+  f.game.CycleMark(0);
+  f.game.CycleMark(20);
+  f.game.CycleMark(62);
+  f.game.CycleMark(62);
+  f.game.CycleMark(1);
+  f.game.CycleMark(1);
+  f.game.OpenCell(8);
+  f.window.log.clear();
+  f.game.OpenCell(63);
+  QStringList expected{"stop", "face SadFace", "cell 0 Bomb", "cell 1 Bomb"};
+  for (int i = 2; i < 63; ++i) {
+    if (i == 8) continue;  // opened: left alone
+    if (i == 20) expected << "cell 20 CellX";
+    else if (displayAll)
+      expected << QStringLiteral("cell %1 Cell%2").arg(i).arg(f.game.Cells[i].MinesAround);
+  }
+  expected << "cell 63 Bomb" << "cell 63 Explosion";
+  QCOMPARE(f.window.log, expected);
+  QCOMPARE(f.game.GameOver, True);
+}
+
+void ModelTest::lossChangesNoState() {
+  Fixture f(8, 8, {5, 40});
+  f.game.CycleMark(12);
+  f.game.OpenCell(41);
+  const std::vector<Cell> before = f.game.Cells;
+  const int16_t minesLeft = f.game.MinesLeft, opened = f.game.OpenedCount;
+  f.window.log.clear();
+  f.game.OpenCell(40);
+  QCOMPARE(f.game.MinesLeft, minesLeft);
+  QCOMPARE(f.game.OpenedCount, opened);
+  for (size_t i = 0; i < before.size(); ++i) {
+    QCOMPARE(f.game.Cells[i].Opened, before[i].Opened);
+    QCOMPARE(f.game.Cells[i].Flagged, before[i].Flagged);
+    QCOMPARE(f.game.Cells[i].Questioned, before[i].Questioned);
+  }
+  QVERIFY(!f.game.Cells[40].Opened);
+  QVERIFY(f.window.only("mines").isEmpty());
+}
+
+void ModelTest::winFlagsRemainingMinesInIndexOrder() {
+  // Mines at 63, 7 and 56; 56 carries a question mark, 7 a flag. Opening everything else wins.
+  Fixture f(8, 8, {63, 7, 56});
+  f.game.CycleMark(7);
+  f.game.CycleMark(56);
+  f.game.CycleMark(56);
+  for (int16_t i = 0; i < 64; ++i)
+    if (!f.game.Cells[i].Mine && !f.game.GameOver) f.game.OpenCell(i);
+  QCOMPARE(f.game.GameOver, True);
+  const QStringList tail = f.window.log.mid(f.window.log.lastIndexOf("stop"));
+  QCOMPARE(tail, QStringList({"stop", "cell 56 Flag", "mines 1", "cell 63 Flag", "mines 0",
+                              "face CoolFace", "record pending"}));
+  QVERIFY(f.game.Cells[56].Flagged && f.game.Cells[56].Questioned);
+  QCOMPARE(f.game.MinesLeft, 0);
+}
+
+void ModelTest::winWithEveryMineFlaggedAddsNothing() {
+  Fixture f(8, 8, {0, 63});
+  f.game.CycleMark(0);
+  f.game.CycleMark(63);
+  f.game.BestTime[0] = 5;
+  f.game.Seconds = 9;
+  f.window.log.clear();
+  f.game.OpenCell(20);  // floods the whole field
+  QCOMPARE(f.game.GameOver, True);
+  QVERIFY(f.window.only("mines").isEmpty());
+  QCOMPARE(f.window.log.filter("Flag").size(), 0);
+  QCOMPARE(f.window.log.last(), QStringLiteral("face CoolFace"));
+}
+
+void ModelTest::winRecordRules_data() {
+  QTest::addColumn<int>("level");
+  QTest::addColumn<int>("best");
+  QTest::addColumn<int>("seconds");
+  QTest::addColumn<bool>("record");
+  QTest::newRow("no time yet") << 0 << 999 << 35 << true;
+  QTest::newRow("win in 0 seconds") << 1 << 999 << 0 << true;
+  QTest::newRow("beats the time") << 2 << 100 << 99 << true;
+  QTest::newRow("equals the time") << 2 << 100 << 100 << false;
+  QTest::newRow("slower") << 0 << 10 << 11 << false;
+  QTest::newRow("clock at 999") << 0 << 999 << 999 << false;
+  QTest::newRow("custom") << 3 << 0 << 0 << false;
+  QTest::newRow("level past the slots") << 7 << 999 << 3 << false;
+  QTest::newRow("negative level") << -1 << 999 << 3 << false;
+}
+
+void ModelTest::winRecordRules() {
+  QFETCH(int, level);
+  QFETCH(int, best);
+  QFETCH(int, seconds);
+  QFETCH(bool, record);
+  Fixture f(8, 8, {63});
+  f.game.Level = level;
+  if (level >= 0 && level < 4) f.game.BestTime[level] = static_cast<int16_t>(best);
+  const auto slotsBefore = f.game.BestTime;
+  f.game.Seconds = static_cast<int16_t>(seconds);
+  int16_t pendingInDialog = 0;
+  f.window.onRecord = [&] { pendingInDialog = f.game.RecordPending; };
+  f.game.OpenCell(0);
+  QCOMPARE(f.game.GameOver, True);
+  QCOMPARE(f.window.only("record").size(), record ? 1 : 0);
+  QCOMPARE(f.game.RecordPending, False);
+  auto slotsAfter = slotsBefore;
+  if (record) {
+    QCOMPARE(pendingInDialog, True);
+    slotsAfter[level] = static_cast<int16_t>(seconds);
+  }
+  QCOMPARE(f.game.BestTime, slotsAfter);
+}
+
+void ModelTest::markCycle_data() {
+  QTest::addColumn<bool>("marks");
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("with question marks")
+      << true
+      << QStringList{"mines 9", "cell 5 Flag", "mines 10", "cell 5 QMark", "cell 5 Button",
+                     "mines 9", "cell 5 Flag"};
+  QTest::newRow("without question marks")
+      << false
+      << QStringList{"mines 9", "cell 5 Flag", "mines 10", "cell 5 Button", "mines 9",
+                     "cell 5 Flag", "mines 10", "cell 5 Button"};
+}
+
+void ModelTest::markCycle() {
+  QFETCH(bool, marks);
+  QFETCH(QStringList, expected);
+  Fixture f(8, 8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  f.window.marks = marks;
+  for (int press = 0; press < 4; ++press) f.game.CycleMark(5);
+  QCOMPARE(f.window.log, expected);
+  QCOMPARE(bool(f.game.Cells[5].Flagged), marks);  // four presses end on a flag only with marks
+  QVERIFY(!f.game.Cells[5].Questioned);
+}
+
+void ModelTest::markOnOpenedCellDoesNothing() {
+  Fixture f(8, 8, {0});
+  f.game.OpenCell(9);
+  f.window.log.clear();
+  f.game.CycleMark(9);
+  QCOMPARE(f.window.log, QStringList());
+  QCOMPARE(f.game.MinesLeft, 1);
+}
+
+void ModelTest::questionMarkAfterOptionTurnedOff() {
+  Fixture f(8, 8, {0});
+  f.game.CycleMark(20);
+  f.game.CycleMark(20);  // question mark
+  f.window.marks = false;
+  f.window.log.clear();
+  f.game.CycleMark(20);
+  QCOMPARE(f.window.log, QStringList{"cell 20 Button"});
+  QVERIFY(!f.game.Cells[20].Questioned && !f.game.Cells[20].Flagged);
+}
+
+void ModelTest::flagsBeyondTheMineCountGoNegative() {
+  Fixture f(8, 8, {0, 1});
+  for (int16_t i = 10; i < 14; ++i) f.game.CycleMark(i);
+  QCOMPARE(f.game.MinesLeft, -2);
+  QCOMPARE(f.window.only("mines"), QStringList({"mines 1", "mines 0", "mines -1", "mines -2"}));
+  f.game.CycleMark(10);
+  f.game.CycleMark(11);
+  QCOMPARE(f.game.MinesLeft, 0);
+}
+
+void ModelTest::undoAfterLossRestoresThePosition() {
+  Fixture f(8, 8, {0, 1, 63});
+  f.window.displayAll = true;
+  f.game.CycleMark(0);                      // right flag
+  f.game.CycleMark(20);                     // wrong flag
+  f.game.CycleMark(30);
+  f.game.CycleMark(30);                     // question mark
+  f.game.OpenCell(8);                       // a number
+  f.game.Seconds = 17;
+  const std::vector<Cell> before = f.game.Cells;
+  const int16_t minesLeft = f.game.MinesLeft, opened = f.game.OpenedCount;
+  f.game.OpenCell(63);
+  f.window.log.clear();
+  f.game.UndoLoss();
+  QStringList expected;
+  for (int i = 0; i < 64; ++i) {
+    if (i == 8) continue;
+    expected << QStringLiteral("cell %1 %2").arg(i).arg(
+        i == 0 || i == 20 ? "Flag" : (i == 30 ? "QMark" : "Button"));
+  }
+  expected << "face HappyFace" << "start";
+  QCOMPARE(f.window.log, expected);
+  QCOMPARE(f.game.MinesLeft, minesLeft);
+  QCOMPARE(f.game.OpenedCount, opened);
+  QCOMPARE(f.game.Seconds, 17);
+  QCOMPARE(f.game.GameOver, False);
+  for (size_t i = 0; i < before.size(); ++i) {
+    QCOMPARE(f.game.Cells[i].Opened, before[i].Opened);
+    QCOMPARE(f.game.Cells[i].Flagged, before[i].Flagged);
+    QCOMPARE(f.game.Cells[i].Questioned, before[i].Questioned);
+  }
+  // The pressed mine is closed again, and pressing it loses again.
+  f.window.log.clear();
+  f.game.OpenCell(63);
+  QCOMPARE(f.game.GameOver, True);
+  QCOMPARE(f.window.log.last(), QStringLiteral("cell 63 Explosion"));
+}
+
+void ModelTest::undoTwiceChangesNothingMore() {
+  Fixture f(8, 8, {0, 63});
+  f.game.CycleMark(5);
+  f.game.OpenCell(63);
+  f.game.UndoLoss();
+  const QStringList first = f.window.log.mid(f.window.log.indexOf("cell 0 Button"));
+  const std::vector<Cell> after = f.game.Cells;
+  f.window.log.clear();
+  f.game.UndoLoss();
+  QCOMPARE(f.window.log, first);  // the same pictures drawn over themselves: nothing visible changes
+  QCOMPARE(f.game.GameOver, False);
+  for (size_t i = 0; i < after.size(); ++i) QCOMPARE(f.game.Cells[i].Flagged, after[i].Flagged);
+}
+
+void ModelTest::undoAfterWinRunsTheGameAgain() {
+  Fixture f(8, 8, {0, 63});
+  f.game.Seconds = 20;
+  f.game.OpenCell(30);  // floods everything: win, record of 20
+  QCOMPARE(f.game.GameOver, True);
+  QCOMPARE(f.game.BestTime[0], 20);
+  f.game.UndoLoss();
+  QCOMPARE(f.game.GameOver, False);
+  QVERIFY(f.game.Cells[0].Flagged && f.game.Cells[63].Flagged);
+  QCOMPARE(f.game.BestTime[0], 20);
+  QCOMPARE(f.game.OpenedCount, 62);
+  QCOMPARE(f.window.log.last(), QStringLiteral("start"));
+  // Any press now wins again, never with a new record since the clock only grows.
+  f.game.Seconds = 25;
+  f.window.log.clear();
+  f.game.OpenCell(30);
+  QCOMPARE(f.game.GameOver, True);
+  QCOMPARE(f.window.log, QStringList({"stop", "face CoolFace"}));
+  QCOMPARE(f.game.BestTime[0], 20);
+}
+
+void ModelTest::invariantsAfterRandomPresses_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("mines");
+  QTest::newRow("Beginner") << 8 << 8 << 10;
+  QTest::newRow("Intermediate") << 16 << 16 << 40;
+  QTest::newRow("Expert") << 30 << 16 << 99;
+  QTest::newRow("Custom 30x24 sparse") << 30 << 24 << 10;
+  QTest::newRow("Custom 9x17 dense") << 9 << 17 << 120;
+}
+
+void ModelTest::invariantsAfterRandomPresses() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(int, mines);
+  Recorder window;
+  Game g(window);
+  window.game = &g;
+  g.FieldWidth = static_cast<int16_t>(width);
+  g.FieldHeight = static_cast<int16_t>(height);
+  g.MineCount = static_cast<int16_t>(mines);
+  g.CreateBoard();
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> anyCell(0, width * height - 1);
+  std::uniform_int_distribution<int> action(0, 9);
+  for (int game = 0; game < 60; ++game) {
+    g.NewGame();
+    window.marks = game % 2 == 0;
+    for (int press = 0; press < 300 && !g.GameOver; ++press) {
+      const auto i = static_cast<int16_t>(anyCell(random));
+      const int a = action(random);
+      if (a < 3) g.CycleMark(i);
+      else if (a == 3 || !g.Cells[i].Mine) g.OpenCell(i);  // a mine now and then
+      QCOMPARE(int(g.OpenedCount), CountOpened(g));
+      QVERIFY(g.Pending.empty());
+      QCOMPARE(int(g.MinesLeft), mines - CountFlags(g));
+      for (const Cell& c : g.Cells) {
+        QVERIFY(!(c.Opened && c.Mine));
+        if (!g.GameOver) QVERIFY(int(c.Opened != 0) + int(c.Flagged != 0) + int(c.Questioned != 0) <= 1);
+      }
+    }
+    if (g.GameOver && g.OpenedCount == width * height - mines) {
+      QCOMPARE(g.MinesLeft, 0);
+    }
+  }
+}
+
+QTEST_GUILESS_MAIN(ModelTest)
+#include "test_model.moc"

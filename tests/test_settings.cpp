@@ -1,0 +1,468 @@
+// The settings and records file: its exact bytes, reading back what was written, the errors of
+// a damaged file, the out-of-range rule, names that cannot be stored, safe saving, and where the
+// file lives.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "records/SettingsFile.h"
+#include "records/format/SettingsFormat.h"
+
+using vorlund::Settings;
+using vorlund::SettingsError;
+using vorlund::SettingsFile;
+
+Q_DECLARE_METATYPE(Settings)
+
+namespace {
+
+const QByteArray ExampleLine =
+    "0,8,8,10,#TRUE#,1200,900,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n";
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll();
+}
+
+Settings Make(int32_t level, int16_t columns, int16_t rows, int16_t mines) {
+  Settings s;
+  s.Level = level;
+  s.FieldWidth = columns;
+  s.FieldHeight = rows;
+  s.MineCount = mines;
+  return s;
+}
+
+// A line of the given level, field and times, everything else as the example.
+QByteArray Line(int level, int columns, int rows, int mines, int time0 = 999, int time1 = 999,
+                int time2 = 999) {
+  return QStringLiteral("%1,%2,%3,%4,#TRUE#,1200,900,%5,%6,%7,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n")
+      .arg(level)
+      .arg(columns)
+      .arg(rows)
+      .arg(mines)
+      .arg(time0)
+      .arg(time1)
+      .arg(time2)
+      .toLatin1();
+}
+
+}  // namespace
+
+class TestSettings : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void init() {
+    QVERIFY(dir_.isValid());
+    path_ = dir_.filePath("Vorlund.vld");
+    QFile::remove(path_);
+  }
+
+  void writesTheExampleLineByteForByte() {
+    Settings s;
+    s.WindowLeft = 1200;
+    s.WindowTop = 900;
+    QVERIFY(SettingsFile(path_).Save(s));
+    QCOMPARE(ReadBytes(path_), ExampleLine);
+  }
+
+  void writtenFilesReadBack_data() {
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QByteArray>("expectedBytes");
+
+    QTest::newRow("defaults") << Settings{}
+                              << QByteArray(
+                                     "0,8,8,10,#TRUE#,0,0,999,999,999,\"\",\"\",\"\","
+                                     "#FALSE#,#FALSE#\r\n");
+    Settings commas = Make(2, 30, 16, 99);
+    commas.BestTime = {7, 45, 120};
+    commas.BestName = {"Smith, John", "a,b,,c", ","};
+    QTest::newRow("names with commas")
+        << commas
+        << QByteArray(
+               "2,30,16,99,#TRUE#,0,0,7,45,120,\"Smith, John\",\"a,b,,c\",\",\","
+               "#FALSE#,#FALSE#\r\n");
+    Settings latin1 = Make(1, 16, 16, 40);
+    latin1.BestTime = {30, 200, 0};
+    latin1.BestName = {"Ren\u00e9e", "Stra\u00dfe", "\u00c5\u00ff \u00a0x"};
+    QTest::newRow("Latin-1 names") << latin1
+                                   << QByteArray(
+                                          "1,16,16,40,#TRUE#,0,0,30,200,0,\"Ren\xe9"
+                                          "e\",\"Stra\xdf"
+                                          "e\","
+                                          "\"\xc5\xff \xa0x\",#FALSE#,#FALSE#\r\n");
+    Settings offScreen;
+    offScreen.WindowLeft = -300;
+    offScreen.WindowTop = -32768;
+    QTest::newRow("negative window position")
+        << offScreen
+        << QByteArray("0,8,8,10,#TRUE#,-300,-32768,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n");
+    Settings options = Make(3, 20, 12, 50);
+    options.Marks = false;
+    options.DisplayAll = true;
+    options.BigButtons = true;
+    options.WindowLeft = 32767;
+    QTest::newRow("Custom with every option flipped")
+        << options
+        << QByteArray("3,20,12,50,#FALSE#,32767,0,999,999,999,\"\",\"\",\"\",#TRUE#,#TRUE#\r\n");
+  }
+  void writtenFilesReadBack() {
+    QFETCH(Settings, settings);
+    QFETCH(QByteArray, expectedBytes);
+    const SettingsFile file(path_);
+    QVERIFY(file.Save(settings));
+    QCOMPARE(ReadBytes(path_), expectedBytes);
+    const SettingsFile::LoadResult loaded = file.Load();
+    QVERIFY(!loaded.error);
+    QVERIFY(loaded.settings == settings);
+    QCOMPARE(ReadBytes(path_), expectedBytes);
+  }
+
+  void missingFileGivesDefaults() {
+    const SettingsFile::LoadResult loaded = SettingsFile(path_).Load();
+    QVERIFY(!loaded.error);
+    QVERIFY(loaded.settings == Settings{});
+    QCOMPARE(loaded.settings.Level, 0);
+    QCOMPARE(loaded.settings.BestTime, (std::array<int16_t, 3>{999, 999, 999}));
+    QVERIFY(loaded.settings.Marks && !loaded.settings.DisplayAll && !loaded.settings.BigButtons);
+    QVERIFY(!QFile::exists(path_));
+  }
+
+  void readsACustomField() {
+    WriteBytes(path_, "3,20,12,50,#FALSE#,-15,30,12,87,999,\"Ann\",\"\",\"\",#TRUE#,#FALSE#\r\n");
+    const SettingsFile::LoadResult loaded = SettingsFile(path_).Load();
+    QVERIFY(!loaded.error);
+    Settings expected = Make(3, 20, 12, 50);
+    expected.Marks = false;
+    expected.WindowLeft = -15;
+    expected.WindowTop = 30;
+    expected.BestTime = {12, 87, 999};
+    expected.BestName = {"Ann", "", ""};
+    expected.DisplayAll = true;
+    QVERIFY(loaded.settings == expected);
+  }
+
+  void damagedFileGivesItsError_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+
+    const QString endsBefore = "The settings file ends before item %1.";
+    const QString notNumber = "The settings file's item %1 is not a whole number.";
+    const QString notBoolean = "The settings file's item %1 is not #TRUE# or #FALSE#.";
+    const QString notText = "The settings file's item %1 is not a text in double quotes.";
+    const QString tooLarge = "The number in the settings file's item %1 does not fit in %2 bits.";
+
+    QTest::newRow("empty file") << QByteArray() << 2 << endsBefore.arg("1 (level)");
+    QTest::newRow("only a line end") << QByteArray("\r\n") << 2 << endsBefore.arg("1 (level)");
+    QTest::newRow("14 items")
+        << QByteArray("0,8,8,10,#TRUE#,1200,900,999,999,999,\"\",\"\",\"\",#FALSE#\r\n") << 2
+        << endsBefore.arg("15 (Big Buttons option)");
+    QTest::newRow("stops after a comma")
+        << QByteArray("0,8,8,") << 2 << endsBefore.arg("4 (mines)");
+    QTest::newRow("items split over two lines")
+        << QByteArray("0,8,8,10,#TRUE#\r\n1200,900,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n")
+        << 2 << endsBefore.arg("6 (window left edge)");
+    QTest::newRow("unterminated text")
+        << QByteArray("0,8,8,10,#TRUE#,1200,900,999,999,999,\"\",\"\",\"Ann,#FALSE#,#FALSE#\r\n")
+        << 2
+        << "The settings file ends inside the text of item 13 (Expert record holder): its "
+           "closing quote is missing.";
+    QTest::newRow("letters for the level")
+        << QByteArray("abc,8,8,10,#TRUE#,1200,900,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n")
+        << 3 << notNumber.arg("1 (level)");
+    QTest::newRow("digits then letters")
+        << QByteArray("0,8,8,10x,#TRUE#,1200,900,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n")
+        << 3 << notNumber.arg("4 (mines)");
+    QTest::newRow("empty number")
+        << QByteArray("0,,8,10,#TRUE#,1200,900,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n") << 3
+        << notNumber.arg("2 (columns)");
+    QTest::newRow("plus sign")
+        << QByteArray("0,+8,8,10,#TRUE#,1200,900,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n")
+        << 3 << notNumber.arg("2 (columns)");
+    QTest::newRow("TRUE for #TRUE#")
+        << QByteArray("0,8,8,10,TRUE,1200,900,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n") << 3
+        << notBoolean.arg("5 (Marks option)");
+    QTest::newRow("digit for a Boolean")
+        << QByteArray("0,8,8,10,#TRUE#,1200,900,999,999,999,\"\",\"\",\"\",-1,#FALSE#\r\n") << 3
+        << notBoolean.arg("14 (Display all option)");
+    QTest::newRow("number for a text")
+        << QByteArray("0,8,8,10,#TRUE#,1200,900,999,999,999,5,\"\",\"\",#FALSE#,#FALSE#\r\n") << 3
+        << notText.arg("11 (Beginner record holder)");
+    QTest::newRow("text followed by more")
+        << QByteArray("0,8,8,10,#TRUE#,1200,900,999,999,999,\"A\"B,\"\",\"\",#FALSE#,#FALSE#\r\n")
+        << 3 << notText.arg("11 (Beginner record holder)");
+    QTest::newRow("a sixteenth item")
+        << QByteArray("0,8,8,10,#TRUE#,1200,900,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#,1\r\n")
+        << 3 << "The settings file's line goes on after its last item (Big Buttons option).";
+    QTest::newRow("16-bit item too large")
+        << QByteArray("0,8,8,10,#TRUE#,32768,900,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n")
+        << 4 << tooLarge.arg("6 (window left edge)").arg(16);
+    QTest::newRow("16-bit item too small")
+        << QByteArray("0,8,8,10,#TRUE#,0,-32769,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n")
+        << 4 << tooLarge.arg("7 (window top edge)").arg(16);
+    QTest::newRow("level beyond 32 bits")
+        << QByteArray("2147483648,8,8,10,#TRUE#,0,0,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n")
+        << 4 << tooLarge.arg("1 (level)").arg(32);
+    QTest::newRow("a very long number")
+        << QByteArray("0,8,8,10,#TRUE#,0,0,999,999,") + QByteArray(400, '9') +
+               ",\"\",\"\",\"\",#FALSE#,#FALSE#\r\n"
+        << 4 << tooLarge.arg("10 (Expert best time)").arg(16);
+  }
+  void damagedFileGivesItsError() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    WriteBytes(path_, bytes);
+    const SettingsFile::LoadResult loaded = SettingsFile(path_).Load();
+    QVERIFY(loaded.error.has_value());
+    QCOMPARE(loaded.error->Number, number);
+    QCOMPARE(QString::fromStdString(loaded.error->Description), description);
+    QCOMPARE(ReadBytes(path_), bytes);
+  }
+
+  void unopenableFileGivesItsError() {
+    QVERIFY(QDir(dir_.path()).mkdir("Vorlund.vld"));
+    const SettingsFile::LoadResult loaded = SettingsFile(path_).Load();
+    QVERIFY(QDir(path_).removeRecursively());
+    QVERIFY(loaded.error.has_value());
+    QCOMPARE(loaded.error->Number, int(vorlund::SettingsCannotOpen));
+    QCOMPARE(QString::fromStdString(loaded.error->Description),
+             QStringLiteral("The settings file cannot be opened: it is a folder."));
+  }
+
+  // Forms the writer never produces but a hand-edited file may have.
+  void toleratedForms_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("no line end") << ExampleLine.chopped(2);
+    QTest::newRow("LF only") << ExampleLine.chopped(2) + "\n";
+    QTest::newRow("CR only") << ExampleLine.chopped(2) + "\r";
+    QTest::newRow("further lines") << ExampleLine + "anything\r\nat all";
+    QTest::newRow("spaces and tabs around items") << QByteArray(
+        " 0 ,8,\t8,10 , #TRUE# ,1200,900,999,999,999, \"\" ,\"\",\"\",#FALSE#,"
+        "#FALSE# \r\n");
+    QTest::newRow("leading zeros") << QByteArray(
+        "00,08,8,010,#TRUE#,01200,900,0999,999,999,\"\",\"\",\"\",#FALSE#,"
+        "#FALSE#\r\n");
+  }
+  void toleratedForms() {
+    QFETCH(QByteArray, bytes);
+    WriteBytes(path_, bytes);
+    const SettingsFile::LoadResult loaded = SettingsFile(path_).Load();
+    QVERIFY(!loaded.error);
+    Settings expected;
+    expected.WindowLeft = 1200;
+    expected.WindowTop = 900;
+    QVERIFY(loaded.settings == expected);
+    QCOMPARE(ReadBytes(path_), bytes);
+  }
+
+  void outOfRangeRule_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Settings>("expected");
+
+    const Settings beginner = Make(0, 8, 8, 10);
+    QTest::newRow("mines beyond the cells") << Line(3, 8, 8, 65) << beginner;
+    QTest::newRow("mines above 92%") << Line(3, 30, 24, 663) << beginner;
+    QTest::newRow("mines at 92% kept") << Line(3, 30, 24, 662) << Make(3, 30, 24, 662);
+    QTest::newRow("9 mines") << Line(3, 8, 8, 9) << beginner;
+    QTest::newRow("negative mines") << Line(3, 8, 8, -5) << beginner;
+    QTest::newRow("7 columns") << Line(3, 7, 12, 10) << beginner;
+    QTest::newRow("31 columns") << Line(2, 31, 16, 99) << beginner;
+    QTest::newRow("25 rows") << Line(1, 16, 25, 40) << beginner;
+    QTest::newRow("7 rows") << Line(3, 20, 7, 10) << beginner;
+    QTest::newRow("cells beyond 16 bits") << Line(3, 30000, 30000, 10) << beginner;
+    QTest::newRow("level 9 with a valid field kept") << Line(9, 20, 12, 50) << Make(9, 20, 12, 50);
+    QTest::newRow("level 9 with a bad field") << Line(9, 40, 12, 50) << Make(9, 8, 8, 10);
+    QTest::newRow("negative level kept") << Line(-1, 8, 8, 10) << Make(-1, 8, 8, 10);
+    QTest::newRow("level 1 with a field of its own kept")
+        << Line(1, 20, 12, 50) << Make(1, 20, 12, 50);
+    Settings times = beginner;
+    times.BestTime = {999, 999, 0};
+    QTest::newRow("negative time and time 1000") << Line(0, 8, 8, 10, -1, 1000, 0) << times;
+    times.BestTime = {999, 1, 999};
+    QTest::newRow("time 32767 and -32768") << Line(0, 8, 8, 10, 32767, 1, -32768) << times;
+  }
+  void outOfRangeRule() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Settings, expected);
+    expected.WindowLeft = 1200;
+    expected.WindowTop = 900;
+    WriteBytes(path_, bytes);
+    const SettingsFile::LoadResult loaded = SettingsFile(path_).Load();
+    QVERIFY(!loaded.error);
+    QCOMPARE(loaded.settings.Level, expected.Level);
+    QCOMPARE(loaded.settings.FieldWidth, expected.FieldWidth);
+    QCOMPARE(loaded.settings.FieldHeight, expected.FieldHeight);
+    QCOMPARE(loaded.settings.MineCount, expected.MineCount);
+    QCOMPARE(loaded.settings.BestTime, expected.BestTime);
+    QVERIFY(loaded.settings == expected);
+    QVERIFY(vorlund::WithinLimits(loaded.settings) == loaded.settings);
+  }
+
+  void unstorableNameCharacters_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QByteArray>("storedLatin1");
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("double quotes")
+        << QByteArray("Al \"Ace\" B") << QByteArray("Al Ace B") << "Al Ace B";
+    QTest::newRow("euro sign") << QByteArray("5\u20ac bet") << QByteArray("5 bet") << "5 bet";
+    static const char controls[] =
+        "a\tb\nc\rd\x01"
+        "e\x7f"
+        "f\x00g";
+    QTest::newRow("control characters")
+        << QByteArray(controls, sizeof controls - 1) << QByteArray("abcdefg") << "abcdefg";
+    QTest::newRow("C1 control") << QByteArray("x\u0085y") << QByteArray("xy") << "xy";
+    QTest::newRow("beyond the BMP") << QByteArray("K\U0001F600") << QByteArray("K") << "K";
+    QTest::newRow("invalid UTF-8") << QByteArray(
+                                          "\xff"
+                                          "a\xc3\x28"
+                                          "b\xe9"
+                                          "c\xed\xa0\x80"
+                                          "d\xc0\xaf"
+                                          "e\xc3")
+                                   << QByteArray("a(bcde") << "a(bcde";
+    QTest::newRow("all storable") << QByteArray("\u00e9\u00df, !~\u00a0\u00ff")
+                                  << QByteArray("\xe9\xdf, !~\xa0\xff")
+                                  << QString::fromUtf8("\u00e9\u00df, !~\u00a0\u00ff");
+  }
+  void unstorableNameCharacters() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(QByteArray, storedLatin1);
+    QFETCH(QString, readBack);
+    Settings s;
+    s.BestName = {utf8.toStdString(), "", utf8.toStdString()};
+    const SettingsFile file(path_);
+    QVERIFY(file.Save(s));
+    QCOMPARE(ReadBytes(path_), "0,8,8,10,#TRUE#,0,0,999,999,999,\"" + storedLatin1 + "\",\"\",\"" +
+                                   storedLatin1 + "\",#FALSE#,#FALSE#\r\n");
+    const SettingsFile::LoadResult loaded = file.Load();
+    QVERIFY(!loaded.error);
+    QCOMPARE(QString::fromStdString(loaded.settings.BestName[0]), readBack);
+    QCOMPARE(QString::fromStdString(loaded.settings.BestName[2]), readBack);
+    QCOMPARE(QString::fromStdString(vorlund::StorableName(utf8.toStdString())), readBack);
+  }
+
+  void storableCharacters() {
+    using vorlund::NameCharStorable;
+    for (char32_t c : {U' ', U'A', U'z', U'~', U',', U'#', U'\u00a0', U'\u00e9', U'\u00ff'})
+      QVERIFY2(NameCharStorable(c), qPrintable(QString::number(uint(c), 16)));
+    for (char32_t c : {U'"', U'\0', U'\t', U'\x1f', U'\x7f', U'\u0080', U'\u009f', U'\u0100',
+                       U'\u20ac', U'\U0001F600'})
+      QVERIFY2(!NameCharStorable(c), qPrintable(QString::number(uint(c), 16)));
+  }
+
+  // Control characters in a hand-edited file do not survive the reading either.
+  void readerDropsUnstorableBytes() {
+    WriteBytes(path_, QByteArray("0,8,8,10,#TRUE#,0,0,5,999,999,\"a\tb\x01\x7f\x85"
+                                 "c\",\"\",\"\","
+                                 "#FALSE#,#FALSE#\r\n"));
+    const SettingsFile::LoadResult loaded = SettingsFile(path_).Load();
+    QVERIFY(!loaded.error);
+    QCOMPARE(QString::fromStdString(loaded.settings.BestName[0]), QStringLiteral("abc"));
+  }
+
+  void failedSaveKeepsTheOldFile() {
+    const SettingsFile file(path_);
+    Settings old = Make(2, 30, 16, 99);
+    old.BestTime = {5, 60, 300};
+    old.BestName = {"First", "Second", "Third"};
+    QVERIFY(file.Save(old));
+    const QByteArray oldBytes = ReadBytes(path_);
+
+    // A disk that fills up part-way through the write: every write past 10 bytes fails.
+    Settings next = old;
+    next.BestName[0] = "Somebody else";
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 10;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved1 = file.Save(next);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved1);
+    QCOMPARE(ReadBytes(path_), oldBytes);
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vorlund.vld"});
+    const SettingsFile::LoadResult loaded = file.Load();
+    QVERIFY(!loaded.error);
+    QVERIFY(loaded.settings == old);
+  }
+
+  void saveFailsWithoutAPlaceToWrite() {
+    // A folder where the file should be.
+    QVERIFY(QDir(dir_.path()).mkdir("Vorlund.vld"));
+    QVERIFY(!SettingsFile(path_).Save(Settings{}));
+    QVERIFY(QFileInfo(path_).isDir());
+    QVERIFY(QDir(path_).removeRecursively());
+    // A file where the folder should be.
+    const QString blocker = dir_.filePath("blocker");
+    WriteBytes(blocker, "not a folder");
+    QVERIFY(!SettingsFile(blocker + "/Vorlund.vld").Save(Settings{}));
+    QCOMPARE(ReadBytes(blocker), QByteArray("not a folder"));
+    QVERIFY(QFile::remove(blocker));
+  }
+
+  void saveCreatesTheFolder() {
+    const QString path = dir_.filePath("new/deeper/Vorlund.vld");
+    Settings s;
+    s.WindowLeft = 1200;
+    s.WindowTop = 900;
+    QVERIFY(SettingsFile(path).Save(s));
+    QCOMPARE(ReadBytes(path), ExampleLine);
+    QVERIFY(QDir(dir_.filePath("new")).removeRecursively());
+  }
+
+  void portableCopyKeepsTheFileBesideTheProgram() {
+    QTemporaryDir stick;
+    QVERIFY(QDir(stick.path()).mkdir("bin"));
+    const QString programDir = stick.filePath("bin");
+    QCOMPARE(SettingsFile::ChooseLocation(programDir), QDir(programDir).filePath("Vorlund.vld"));
+  }
+
+  void installedCopyKeepsTheFileInTheUserFolder() {
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath("bin"));
+    QVERIFY(QDir(prefix.path()).mkpath(VORLUND_DATA_SUBDIR));
+    const QString programDir = prefix.filePath("bin");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QVERIFY(!config.isEmpty());
+    const QString chosen = SettingsFile::ChooseLocation(programDir);
+    QCOMPARE(chosen, QDir(config).filePath("Vorlund.vld"));
+    QVERIFY(!chosen.startsWith(prefix.path()));
+
+    // The user folder need not exist yet: the first save creates it.
+    QDir(config).removeRecursively();
+    const SettingsFile file(chosen);
+    Settings s = Make(3, 20, 12, 50);
+    QVERIFY(file.Save(s));
+    QVERIFY(file.Load().settings == s);
+    QVERIFY(QDir(config).removeRecursively());
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
