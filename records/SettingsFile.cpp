@@ -1,0 +1,94 @@
+#include "records/SettingsFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#ifndef VORLUND_DATA_SUBDIR
+#define VORLUND_DATA_SUBDIR "share/vorlund"
+#endif
+
+namespace vorlund {
+
+namespace {
+
+// A settings line is under 200 bytes; anything this large is not one, and is not read whole.
+constexpr qint64 MaxFileSize = 1 << 20;
+
+// Makes a finished rename survive a power loss: the folder entry must reach the disk too.
+void SyncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+QString SettingsFile::ChooseLocation(const QString& programDir) {
+  const QString fileName = QString::fromLatin1(SettingsFileName);
+  const QFileInfo dir(programDir);
+  // An installed copy finds its data folder beside its bin folder; its records belong to the user.
+  const bool installed =
+      QFileInfo(QDir(programDir).filePath(QStringLiteral("../") + VORLUND_DATA_SUBDIR)).isDir();
+  if (!installed && dir.isDir() && dir.isWritable()) return QDir(programDir).filePath(fileName);
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  if (config.isEmpty()) return QDir(programDir).filePath(fileName);
+  return QDir(config).filePath(fileName);
+}
+
+SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
+
+SettingsFile::LoadResult SettingsFile::Load() const {
+  const QFileInfo info(path_);
+  if (!info.exists()) return {Settings{}, std::nullopt};
+
+  QFile file(path_);
+  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    const QString reason = info.isDir() ? QStringLiteral("it is a folder") : file.errorString();
+    return {Settings{}, SettingsError{SettingsCannotOpen, "The settings file cannot be opened: " +
+                                                              reason.toStdString() + "."}};
+  }
+  const QByteArray bytes = file.read(MaxFileSize + 1);
+  if (file.error() != QFileDevice::NoError) {
+    return {Settings{},
+            SettingsError{SettingsCannotOpen, "The settings file cannot be read: " +
+                                                  file.errorString().toStdString() + "."}};
+  }
+  if (bytes.size() > MaxFileSize) {
+    return {Settings{}, SettingsError{SettingsCannotOpen,
+                                      "The settings file is far too large to be a settings file."}};
+  }
+
+  auto parsed = ParseSettings(std::string_view(bytes.constData(), size_t(bytes.size())));
+  if (auto* error = std::get_if<SettingsError>(&parsed)) return {Settings{}, std::move(*error)};
+  return {WithinLimits(std::get<Settings>(std::move(parsed))), std::nullopt};
+}
+
+bool SettingsFile::Save(const Settings& settings) const {
+  const QString folder = QFileInfo(path_).absolutePath();
+  if (!QDir().mkpath(folder)) return false;
+
+  const std::string line = FormatSettings(settings);
+  QSaveFile file(path_);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Qt 6.4's commit() misses a failed flush of its buffer (a full disk, a size limit) and would
+  // rename the truncated file over the records, so flush and sync here and check each step.
+  const bool written = file.write(line.data(), qint64(line.size())) == qint64(line.size()) &&
+                       file.flush() && file.error() == QFileDevice::NoError &&
+                       ::fsync(file.handle()) == 0;
+  if (!written) {
+    file.cancelWriting();  // the temporary file goes, the old file stays
+    return false;
+  }
+  if (!file.commit()) return false;
+  SyncFolder(folder);
+  return true;
+}
+
+}  // namespace vorlund
