@@ -1,0 +1,157 @@
+#include "window/HelpViewer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#ifndef VORLUND_DATA_SUBDIR
+#define VORLUND_DATA_SUBDIR "share/vorlund"
+#endif
+
+namespace vorlund {
+
+namespace {
+
+const char kHelpFileName[] = "fldguide.html";
+
+}  // namespace
+
+QStringList HelpFileCandidates(const QString& programDir) {
+  const QString dir = programDir.isEmpty() ? QStringLiteral(".") : programDir;
+  QStringList paths;
+  paths << QDir::cleanPath(dir + QLatin1Char('/') + QLatin1String(kHelpFileName));
+  // An absolute data folder (a distribution's choice) is used as it stands.
+  const QString dataDir = QStringLiteral(VORLUND_DATA_SUBDIR);
+  const QString installed =
+      QDir::isAbsolutePath(dataDir)
+          ? QDir::cleanPath(dataDir + QLatin1Char('/') + QLatin1String(kHelpFileName))
+          : QDir::cleanPath(dir + QStringLiteral("/../") + dataDir + QLatin1Char('/') +
+                            QLatin1String(kHelpFileName));
+  if (!paths.contains(installed)) paths << installed;
+  return paths;
+}
+
+HelpViewer::HelpViewer(QWidget* parent)
+    : QDialog(parent),
+      browser_(new QTextBrowser(this)),
+      back_(new QToolButton(this)),
+      forward_(new QToolButton(this)),
+      home_(new QToolButton(this)) {
+  setObjectName(QStringLiteral("HelpViewer"));
+  setWindowTitle(QStringLiteral("Vorlund Help"));
+  setModal(false);
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  setSizeGripEnabled(true);
+
+  browser_->setObjectName(QStringLiteral("helpBrowser"));
+  // Links are followed here, so that nothing outside the help is ever fetched.
+  browser_->setOpenLinks(false);
+  browser_->setOpenExternalLinks(false);
+
+  back_->setObjectName(QStringLiteral("helpBack"));
+  back_->setText(QStringLiteral("Back"));
+  back_->setToolTip(QStringLiteral("Back (Alt+Left)"));
+  back_->setEnabled(false);
+  forward_->setObjectName(QStringLiteral("helpForward"));
+  forward_->setText(QStringLiteral("Forward"));
+  forward_->setToolTip(QStringLiteral("Forward (Alt+Right)"));
+  forward_->setEnabled(false);
+  home_->setObjectName(QStringLiteral("helpContents"));
+  home_->setText(QStringLiteral("Contents"));
+  home_->setEnabled(false);
+  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  close->setObjectName(QStringLiteral("helpClose"));
+  close->setAutoDefault(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back_);
+  buttons->addWidget(forward_);
+  buttons->addWidget(home_);
+  buttons->addStretch(1);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(browser_, 1);
+
+  connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(home_, &QToolButton::clicked, browser_, &QTextBrowser::home);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+
+  QSize size(720, 640);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  resize(size);
+}
+
+bool HelpViewer::OpenFirst(const QStringList& candidates) {
+  for (const QString& path : candidates) {
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) continue;
+    shownFile_ = info.absoluteFilePath();
+    browser_->clearHistory();
+    browser_->setSearchPaths({info.absolutePath()});
+    browser_->setSource(QUrl::fromLocalFile(shownFile_));
+    home_->setEnabled(true);
+    return true;
+  }
+  ShowMissing(candidates);
+  return false;
+}
+
+void HelpViewer::ShowMissing(const QStringList& candidates) {
+  shownFile_.clear();
+  browser_->clearHistory();
+  browser_->setSource(QUrl());
+  home_->setEnabled(false);
+  QString html = QStringLiteral(
+                     "<h2>The help file could not be found</h2>"
+                     "<p>Vorlund looked for its help file, %1, in these places:</p><ul>")
+                     .arg(QLatin1String(kHelpFileName));
+  for (const QString& path : candidates)
+    html += QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(path).toHtmlEscaped());
+  html += QStringLiteral(
+      "</ul><p>Put the file into one of them, or reinstall Vorlund, and choose Help Topics "
+      "(F1) again.</p>");
+  browser_->setHtml(html);
+}
+
+void HelpViewer::FollowLink(const QUrl& link) {
+  // Only the help's own pages and topics; a web address opens nothing.
+  if (shownFile_.isEmpty()) return;
+  const QUrl target = browser_->source().resolved(link);
+  if (!target.isLocalFile()) return;
+  if (!QFileInfo(target.toLocalFile()).isFile()) return;
+  browser_->setSource(target);
+}
+
+HelpViewer* ShowHelp(QWidget* parent, const QString& programDir) {
+  // One viewer per parent, so F1 pressed twice raises the open window instead of adding one.
+  static QPointer<HelpViewer> orphan;
+  HelpViewer* viewer = parent
+                           ? parent->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly)
+                           : orphan.data();
+  if (!viewer) {
+    viewer = new HelpViewer(parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    if (!parent) orphan = viewer;
+  }
+  viewer->OpenFirst(HelpFileCandidates(programDir));
+  viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+  return viewer;
+}
+
+}  // namespace vorlund
