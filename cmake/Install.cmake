@@ -1,0 +1,44 @@
+# Installation into a GNU layout and the Debian package. Destinations stay relative so DESTDIR,
+# --prefix and CPack all work; the program finds its help at ../share/vorlund from its bin folder.
+set(VORLUND_APP_ID org.vorlund.Vorlund)
+
+install(TARGETS vorlund RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/help/fldguide.html
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/vorlund)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${VORLUND_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${VORLUND_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The theme icons; a size not drawn yet is left out rather than failing the configure.
+foreach(size 16 32 48 64 128)
+  set(icon ${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/vorlund-${size}.png)
+  if(EXISTS ${icon})
+    install(FILES ${icon}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${VORLUND_APP_ID}.png)
+  else()
+    message(STATUS "Vorlund: icon ${icon} not found; it will not be installed")
+  endif()
+endforeach()
+
+# Debian package. Icon caches and the desktop database are refreshed by the system's triggers.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorlund)
+set(CPACK_PACKAGE_VENDOR "The Vorlund developers")
+set(CPACK_PACKAGE_CONTACT "The Vorlund developers <maintainers@vorlund.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mine-field puzzle game")
+# Wrapped by hand: dpkg shows the long description line by line.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Vorlund is a single-player puzzle: clear a rectangular field of square\n"
+  "cells without opening any of its hidden mines, using the number of mines\n"
+  "around each opened cell as clues. Three levels and custom fields, flags\n"
+  "and question marks, undo of a losing press, the same field again, and\n"
+  "best times for each level.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://vorlund.org/")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

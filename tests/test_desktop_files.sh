@@ -1,0 +1,81 @@
+#!/bin/bash
+# The desktop entry and AppStream file validate, and an install lays every file out where a
+# Linux desktop looks for it. Usage: test_desktop_files.sh <vorlund-exe> <source-dir> <build-dir>
+set -u
+
+exe=${1:?program}
+src=${2:?source dir}
+build=${3:?build dir}
+id=org.vorlund.Vorlund
+
+for tool in desktop-file-validate appstreamcli cmake; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+desktop=$src/desktop/$id.desktop
+metainfo=$src/desktop/$id.metainfo.xml
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+
+# What the entry must say for the menu and the icon theme to find the game.
+for line in "Type=Application" "Name=Vorlund" "Exec=vorlund" "Icon=$id" "Terminal=false" \
+  "Categories=Game;LogicGame;"; do
+  grep -qxF "$line" "$desktop" || fail "$desktop lacks the line $line"
+done
+grep -q '^Comment=.' "$desktop" || fail "$desktop has no Comment"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "$metainfo does not launch $id.desktop"
+
+[ -x "$exe" ] || fail "no built program at $exe"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/prefix
+if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+  cat "$tmp/install.log"
+  fail "cmake --install failed"
+fi
+
+expect_file() {
+  [ -f "$prefix/$1" ] || fail "install did not put $1 in place"
+}
+[ -x "$prefix/bin/vorlund" ] || fail "install did not put an executable bin/vorlund in place"
+expect_file share/vorlund/fldguide.html
+expect_file share/applications/$id.desktop
+expect_file share/metainfo/$id.metainfo.xml
+cmp -s "$src/help/fldguide.html" "$prefix/share/vorlund/fldguide.html" ||
+  fail "the installed help file differs from help/fldguide.html"
+
+for size in 16 32 48 64 128; do
+  icon=share/icons/hicolor/${size}x${size}/apps/$id.png
+  if [ ! -f "$src/assets/icons/vorlund-$size.png" ]; then
+    fail "the icon assets/icons/vorlund-$size.png has not been drawn"
+    continue
+  fi
+  expect_file "$icon"
+  if [ -f "$prefix/$icon" ] && command -v file >/dev/null 2>&1; then
+    file "$prefix/$icon" | grep -q "PNG image data, $size x $size" ||
+      fail "$icon is not a $size x $size PNG"
+  fi
+done
+
+# Nothing outside the prefix's own folders, and no icon cache written at install.
+unexpected=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/' -e '^./share/' || true)
+[ -z "$unexpected" ] || fail "install wrote unexpected files: $unexpected"
+[ ! -e "$prefix/share/icons/hicolor/icon-theme.cache" ] || fail "install wrote an icon cache"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "desktop files valid; install layout complete"
