@@ -400,7 +400,7 @@ Canvas faceNormal(Mood mood) {
   Canvas c = faceButton(25, 2);
   drawHead(c, 12, 12, 8.9);
   const std::map<char, QRgb> ink{{'#', kBlack},  {'w', kWhite},  {'R', kRed},    {'b', kBrown},
-                                 {'o', kOrange}, {'y', kYellow}, {'p', kPurple}, {'d', 0x4A004A}};
+                                 {'o', kOrange}, {'y', kYellow}, {'r', 0x600000}};
   switch (mood) {
     case Mood::Happy:
       c.stamp(7, 9, {".##.....##.", "#..#...#..#"}, ink);
@@ -413,7 +413,7 @@ Canvas faceNormal(Mood mood) {
       break;
     case Mood::Sad:
       c.stamp(8, 8, {"#.#...#.#", ".#.....#.", "#.#...#.#"}, ink);
-      c.stamp(8, 14, {"...###...", ".#######.", "###RRR###", "##.RRR.##", "#..RRR..#", "....R...."},
+      c.stamp(8, 14, {"..#####..", ".#rrrrr#.", "#rrRRRrr#", "#.rRRRr.#", "...RRR...", "....R...."},
               ink);
       break;
     case Mood::Cool:
@@ -432,8 +432,8 @@ Canvas faceNormal(Mood mood) {
 Canvas faceBig(Mood mood) {
   Canvas c = faceButton(35, 3);
   drawHead(c, 17, 17, 12.6);
-  const std::map<char, QRgb> ink{{'#', kBlack}, {'w', kWhite},  {'R', kRed},   {'r', 0xB00000},
-                                 {'b', kBrown}, {'o', kOrange}, {'y', kYellow}};
+  const std::map<char, QRgb> ink{{'#', kBlack}, {'w', kWhite},  {'R', kRed},    {'r', 0xB00000},
+                                 {'b', kBrown}, {'o', kOrange}, {'m', 0x600000}};
   switch (mood) {
     case Mood::Happy:
       c.stamp(10, 12, {"..###.....###..", ".#...#...#...#.", "#.....#.#.....#"}, ink);
@@ -454,8 +454,8 @@ Canvas faceBig(Mood mood) {
                "##...##.##...##"},
               ink);
       c.stamp(12, 20,
-              {"....###....", "..#######..", ".####R####.", "###RRRRR###", "##.RRRRR.##",
-               "#..RRrRR..#", "....RrR....", "....RRR...."},
+              {"...#####...", ".##mmmmm##.", "#mmmRRRmmm#", "#mmRRRRRmm#", "#.mRRrRRm.#",
+               "#..RRrRR..#", "...RRrRR...", "....RRR...."},
               ink);
       break;
     case Mood::Cool:
@@ -696,7 +696,7 @@ bool writeSheet(const QString& file) {
   for (int i = 0; i < static_cast<int>(pics.size()); ++i) {
     const int x = (i % perRow) * colW + 10, y = (i / perRow) * rowH + 8;
     const QImage& img = pics[i].image;
-    const int factor = img.width() > 64 ? 1 : (img.width() > 32 ? 3 : f);
+    const int factor = img.width() <= 35 ? f : (img.width() <= 64 ? 3 : 1);
     p.drawText(x, y + 12, QString("%1 %2x%3").arg(pics[i].key).arg(img.width()).arg(img.height()));
     p.drawImage(x, y + 18, enlarge(img, factor));
   }
