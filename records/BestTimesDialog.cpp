@@ -1,0 +1,239 @@
+#include "records/BestTimesDialog.h"
+
+#include <limits>
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+#include "model/Game.h"
+#include "records/Feedback.h"
+
+namespace vorlund {
+
+namespace {
+
+// Layouts are given in twips, 15 to a pixel.
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// Lets through only names the settings file stores so that they read back: no double quote
+// (it ends the quoted field), nothing beyond ISO 8859-1 (the file is Latin-1), no control
+// characters (they break the line). Governs typing, pasting and dropping alike.
+class NameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*pos*/) const override {
+    for (QChar c : input) {
+      const char16_t u = c.unicode();
+      if (u == u'"' || u > 0xFF || u < 0x20 || (u >= 0x7F && u <= 0x9F)) return Invalid;
+    }
+    return Acceptable;
+  }
+};
+
+// The layout is fixed in twips; a desktop font wider than the one it was drawn for would clip
+// the row captions and times, so the dialog's font shrinks until they fit, within reason.
+void FitFont(QWidget* dialog, const QStringList& texts, int width) {
+  QFont font = dialog->font();
+  const bool points = font.pointSizeF() > 0;
+  for (;;) {
+    const QFontMetrics metrics(font);
+    bool fits = true;
+    for (const QString& text : texts) fits = fits && metrics.horizontalAdvance(text) <= width;
+    if (fits) break;
+    if (points) {
+      if (font.pointSizeF() <= 7) break;
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    } else {
+      if (font.pixelSize() <= 9) break;
+      font.setPixelSize(font.pixelSize() - 1);
+    }
+  }
+  dialog->setFont(font);
+}
+
+QString TimeText(int16_t seconds) {
+  if (seconds == NoRecord) return QString();
+  return QString::number(seconds) + QStringLiteral(" seconds");
+}
+
+}  // namespace
+
+frmBestTimes::frmBestTimes(Game& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
+  setWindowTitle(QStringLiteral("Best Times"));
+  setModal(true);
+  setFixedSize(4980 / 15, 2550 / 15);
+
+  frame_ = new QGroupBox(QStringLiteral("Best Vorlunds"), this);
+  frame_->setObjectName(QStringLiteral("Frame1"));
+  frame_->setGeometry(Twips(240, 120, 4695, 1695));
+  frame_->setFocusPolicy(Qt::NoFocus);
+
+  static const char* const kCaptions[3] = {"Beginner :", "Intermediate :", "Expert :"};
+  static const int kRowTops[3] = {360, 720, 1200};
+  static const int kBoxTops[3] = {480, 840, 1320};
+  for (int i = 0; i < 3; ++i) {
+    captions_[i] = new QLabel(QString::fromLatin1(kCaptions[i]), frame_);
+    captions_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    captions_[i]->setGeometry(Twips(240, kRowTops[i], 975, 255));
+    captions_[i]->setFocusPolicy(Qt::NoFocus);
+
+    scores_[i] = new QLabel(frame_);
+    scores_[i]->setObjectName(QStringLiteral("lblScore%1").arg(i));
+    scores_[i]->setProperty("index", i);
+    scores_[i]->setGeometry(Twips(1680, kRowTops[i], 975, 255));
+    scores_[i]->setFocusPolicy(Qt::NoFocus);
+    scores_[i]->setText(TimeText(game_.BestTime[i]));
+  }
+
+  // The name boxes belong to the dialog and stand over the right part of the frame.
+  for (int i = 0; i < 3; ++i) {
+    QLineEdit* box = new QLineEdit(this);
+    names_[i] = box;
+    box->setObjectName(QStringLiteral("txtSweeper%1").arg(i));
+    box->setProperty("index", i);
+    box->setGeometry(Twips(3360, kBoxTops[i], 1215, 285));
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setValidator(new NameValidator(box));
+    box->setText(QString::fromStdString(game_.BestName[i]));
+    box->setCursorPosition(0);
+    connect(box, &QLineEdit::inputRejected, this, [] { Beep(); });
+    box->installEventFilter(this);
+    box->raise();
+    ShowLook(i);
+  }
+
+  reset_ = new QPushButton(QStringLiteral("&Reset Scores"), this);
+  reset_->setObjectName(QStringLiteral("cmdReset"));
+  reset_->setGeometry(Twips(1920, 2040, 1335, 375));
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setObjectName(QStringLiteral("cmdOK"));
+  ok_->setGeometry(Twips(3480, 2040, 1335, 375));
+  for (QPushButton* button : {ok_, reset_}) {
+    // No default button: Enter closes nothing.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+  }
+  connect(ok_, &QPushButton::clicked, this, [this] { accept(); });
+  connect(reset_, &QPushButton::clicked, this, [this] { ResetScores(); });
+
+  FitFont(this, {kCaptions[0], kCaptions[1], kCaptions[2], TimeText(NoRecord - 1)}, 975 / 15);
+
+  setTabOrder(ok_, reset_);
+  setTabOrder(reset_, names_[0]);
+  setTabOrder(names_[0], names_[1]);
+  setTabOrder(names_[1], names_[2]);
+  ok_->setFocus();
+}
+
+frmBestTimes::~frmBestTimes() {
+  // The boxes lose the focus while they are destroyed; that must not reach a half-gone dialog.
+  for (QLineEdit* box : names_) box->removeEventFilter(this);
+}
+
+void frmBestTimes::ShowLook(int row) {
+  QLineEdit* box = names_[row];
+  box->setFrame(false);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  box->setPalette(palette);
+  box->setReadOnly(true);
+}
+
+void frmBestTimes::OpenLook(int row) {
+  QLineEdit* box = names_[row];
+  box->setFrame(true);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, this->palette().color(QPalette::Base));
+  box->setPalette(palette);
+  box->setReadOnly(false);
+}
+
+void frmBestTimes::StoreName(int row) {
+  game_.BestName[row] = names_[row]->text().toStdString();
+}
+
+int frmBestTimes::RowOf(QObject* object) const {
+  for (int i = 0; i < 3; ++i)
+    if (names_[i] == object) return i;
+  return -1;
+}
+
+void frmBestTimes::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  // Only a standard level has a row; a stray Level must not index past the boxes.
+  if (game_.RecordPending && game_.Level >= Beginner && game_.Level <= Expert) {
+    const int row = game_.Level;
+    OpenLook(row);
+    names_[row]->setFocus(Qt::OtherFocusReason);
+    names_[row]->selectAll();
+  }
+}
+
+bool frmBestTimes::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    const int row = RowOf(watched);
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // A context menu or another application taking over leaves the focus in the box.
+    if (row >= 0 && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+      ShowLook(row);
+      StoreName(row);
+      names_[row]->setCursorPosition(0);
+      ok_->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmBestTimes::ResetScores() {
+  const bool yes = AskYesNo(this, QStringLiteral("Vorlund"),
+                            QStringLiteral("Are you sure you want to reset the Best Time Scores?"));
+  if (yes) {
+    for (int i = 0; i < 3; ++i) {
+      game_.BestTime[i] = NoRecord;
+      game_.BestName[i].clear();
+      scores_[i]->clear();
+      names_[i]->clear();
+      ShowLook(i);
+    }
+  }
+  accept();
+}
+
+void frmBestTimes::done(int result) {
+  // A box still open for entry keeps its text however the dialog is closed.
+  for (int i = 0; i < 3; ++i)
+    if (!names_[i]->isReadOnly()) {
+      StoreName(i);
+      ShowLook(i);
+    }
+  QDialog::done(result);
+}
+
+void frmBestTimes::keyPressEvent(QKeyEvent* event) {
+  // There is no cancel button, so Escape closes nothing.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmBestTimes::closeEvent(QCloseEvent* event) {
+  // No close button: only the dialog's own buttons close it, never a close request.
+  event->ignore();
+}
+
+}  // namespace vorlund

@@ -1,0 +1,53 @@
+// The best times dialog: the three standard levels' best times with their holders' names, the
+// name box a new record holder types into, and the reset of all three records. It works on the
+// game's state only; the settings file picks the changes up when the program ends.
+#pragma once
+
+#include <array>
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vorlund {
+
+class Game;
+
+class frmBestTimes : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Load: fills the rows from game.BestTime and game.BestName. Show it with exec() and destroy
+  // it afterwards; a record holder's row opens for entry when game.RecordPending is set.
+  explicit frmBestTimes(Game& game, QWidget* parent = nullptr);
+  ~frmBestTimes() override;
+
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowLook(int row);
+  void OpenLook(int row);
+  void StoreName(int row);
+  void ResetScores();
+  int RowOf(QObject* object) const;
+
+  Game& game_;
+  QGroupBox* frame_ = nullptr;
+  std::array<QLabel*, 3> captions_{};
+  std::array<QLabel*, 3> scores_{};
+  std::array<QLineEdit*, 3> names_{};
+  QPushButton* reset_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  bool activated_ = false;
+};
+
+}  // namespace vorlund

@@ -1,0 +1,549 @@
+// The best times dialog: its controls, the rows it loads, the record holder's name box and the
+// name stored whichever way the focus leaves it, the characters a name may not hold, and the
+// reset with its question.
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "model/Game.h"
+#include "records/BestTimesDialog.h"
+#include "records/Feedback.h"
+#include "support/Recorder.h"
+
+using vorlund::frmBestTimes;
+using vorlund::Game;
+
+namespace {
+// A button face unlike the window background, so the shown look is told apart by its pixels.
+const QColor ButtonFace(0xc0, 0xb0, 0xa0);
+}  // namespace
+
+class TestBestTimes : public QObject {
+  Q_OBJECT
+
+ private:
+  vorlund::test::Recorder window_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<frmBestTimes> dialog_;
+  int beeps_ = 0;
+  QStringList asked_;
+  bool answer_ = false;
+
+  void MakeGame() {
+    game_ = std::make_unique<Game>(window_);
+    window_.game = game_.get();
+  }
+  // Loads and shows the dialog, active, as exec() would.
+  void Open() {
+    dialog_ = std::make_unique<frmBestTimes>(*game_);
+    dialog_->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+  }
+  void OpenRecord(int level, int16_t seconds, const char* previousHolder) {
+    MakeGame();
+    game_->Level = level;
+    game_->BestTime[level] = seconds;
+    game_->BestName[level] = previousHolder;
+    game_->RecordPending = vorlund::True;
+    Open();
+  }
+  template <typename T>
+  T* Get(const QString& name) {
+    T* w = dialog_->findChild<T*>(name);
+    if (!w) qFatal("no control %s", qPrintable(name));
+    return w;
+  }
+  QLineEdit* Name(int row) { return Get<QLineEdit>(QStringLiteral("txtSweeper%1").arg(row)); }
+  QLabel* Score(int row) { return Get<QLabel>(QStringLiteral("lblScore%1").arg(row)); }
+  QString FocusName() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("<none>");
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    QTest::keyClick(w, key, modifiers);
+  }
+  // A character as the keyboard delivers it, whatever its code.
+  void TypeChar(QWidget* w, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);
+  }
+  // The colour the dialog shows in the empty right part of a name box.
+  QColor Background(int row) {
+    const QImage image = dialog_->grab().toImage();
+    const QRect r = Name(row)->geometry();
+    const qreal dpr = image.devicePixelRatio();
+    return image.pixelColor(int((r.right() - 4) * dpr), int(r.center().y() * dpr));
+  }
+  bool ShownLook(int row) {
+    QLineEdit* box = Name(row);
+    return box->isReadOnly() && !box->hasFrame() && Background(row) == ButtonFace;
+  }
+  bool OpenLook(int row) {
+    QLineEdit* box = Name(row);
+    return !box->isReadOnly() && box->hasFrame() &&
+           Background(row) == dialog_->palette().color(QPalette::Base);
+  }
+
+ private slots:
+  void initTestCase() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Button, ButtonFace);
+    QApplication::setPalette(palette);
+  }
+  void init() {
+    beeps_ = 0;
+    asked_.clear();
+    vorlund::SetBeepHook([this] { ++beeps_; });
+    vorlund::SetAskHook([this](const QString& title, const QString& text) {
+      asked_ << title << text;
+      return answer_;
+    });
+  }
+  void cleanup() {
+    dialog_.reset();
+    game_.reset();
+    vorlund::SetBeepHook({});
+    vorlund::SetAskHook({});
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("Frame1") << "Frame1"
+                            << ""
+                            << "Best Vorlunds" << QRect(16, 8, 313, 113);
+    QTest::newRow("Label1") << "Label1"
+                            << "Frame1"
+                            << "Beginner :" << QRect(16, 24, 65, 17);
+    QTest::newRow("Label2") << "Label2"
+                            << "Frame1"
+                            << "Intermediate :" << QRect(16, 48, 65, 17);
+    QTest::newRow("Label3") << "Label3"
+                            << "Frame1"
+                            << "Expert :" << QRect(16, 80, 65, 17);
+    QTest::newRow("lblScore0") << "lblScore0"
+                               << "Frame1"
+                               << "" << QRect(112, 24, 65, 17);
+    QTest::newRow("lblScore1") << "lblScore1"
+                               << "Frame1"
+                               << "" << QRect(112, 48, 65, 17);
+    QTest::newRow("lblScore2") << "lblScore2"
+                               << "Frame1"
+                               << "" << QRect(112, 80, 65, 17);
+    QTest::newRow("txtSweeper0") << "txtSweeper0"
+                                 << ""
+                                 << "" << QRect(224, 32, 81, 19);
+    QTest::newRow("txtSweeper1") << "txtSweeper1"
+                                 << ""
+                                 << "" << QRect(224, 56, 81, 19);
+    QTest::newRow("txtSweeper2") << "txtSweeper2"
+                                 << ""
+                                 << "" << QRect(224, 88, 81, 19);
+    QTest::newRow("cmdReset") << "cmdReset"
+                              << ""
+                              << "&Reset Scores" << QRect(128, 136, 89, 25);
+    QTest::newRow("cmdOK") << "cmdOK"
+                           << ""
+                           << "OK" << QRect(232, 136, 89, 25);
+  }
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QString, caption);
+    QFETCH(QRect, rect);
+    MakeGame();
+    Open();
+    QWidget* w = Get<QWidget>(name);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    if (parent.isEmpty()) QCOMPARE(w->parentWidget(), dialog_.get());
+    QCOMPARE(w->geometry(), rect);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      QCOMPARE(label->text(), caption);
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+      // The fixed layout must not clip a caption, whatever the desktop font.
+      QVERIFY(label->fontMetrics().horizontalAdvance(caption) <= label->width());
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      QCOMPARE(button->text(), caption);
+      QVERIFY(!button->isDefault());
+      QVERIFY(!button->autoDefault());
+    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+      QCOMPARE(frame->title(), caption);
+      QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
+    } else {
+      QVERIFY(qobject_cast<QLineEdit*>(w));
+      QCOMPARE(w->focusPolicy(), Qt::StrongFocus);
+    }
+    if (name.startsWith("lblScore") || name.startsWith("txtSweeper"))
+      QCOMPARE(w->property("index").toInt(), name.right(1).toInt());
+  }
+
+  void window() {
+    MakeGame();
+    Open();
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Best Times"));
+    QCOMPARE(dialog_->size(), QSize(332, 170));
+    QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
+    QVERIFY(dialog_->isModal());
+    const Qt::WindowFlags flags = dialog_->windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!dialog_->close());
+    QVERIFY(dialog_->isVisible());
+  }
+
+  // The focus chain is OK, Reset, then the boxes; the Tab key never gets past the first box,
+  // since leaving a box sends the focus to OK.
+  void focusOrder() {
+    MakeGame();
+    Open();
+    QCOMPARE(FocusName(), QStringLiteral("cmdOK"));
+    QStringList chain;
+    QWidget* w = Get<QWidget>("cmdOK");
+    do {
+      if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+      w = w->nextInFocusChain();
+    } while (w != Get<QWidget>("cmdOK"));
+    QCOMPARE(chain,
+             (QStringList{"cmdOK", "cmdReset", "txtSweeper0", "txtSweeper1", "txtSweeper2"}));
+    QStringList tabs{FocusName()};
+    for (int i = 0; i < 3; ++i) {
+      Key(Qt::Key_Tab);
+      tabs << FocusName();
+    }
+    QCOMPARE(tabs, (QStringList{"cmdOK", "cmdReset", "txtSweeper0", "cmdOK"}));
+  }
+
+  void noRecords() {
+    MakeGame();
+    Open();
+    for (int row = 0; row < 3; ++row) {
+      QCOMPARE(Score(row)->text(), QString());
+      QCOMPARE(Name(row)->text(), QString());
+      QVERIFY2(ShownLook(row), qPrintable(QString::number(row)));
+    }
+    QCOMPARE(FocusName(), QStringLiteral("cmdOK"));
+    // A read-only box takes no typing.
+    QTest::mouseClick(Name(1), Qt::LeftButton);
+    QCOMPARE(FocusName(), QStringLiteral("txtSweeper1"));
+    QTest::keyClicks(Name(1), "abc");
+    QCOMPARE(Name(1)->text(), QString());
+  }
+
+  void times_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("35 on Beginner") << 0 << 35 << "35 seconds";
+    QTest::newRow("1 on Intermediate") << 1 << 1 << "1 seconds";
+    QTest::newRow("0 on Expert") << 2 << 0 << "0 seconds";
+    QTest::newRow("998 on Expert") << 2 << 998 << "998 seconds";
+    QTest::newRow("none on Beginner") << 0 << 999 << "";
+  }
+  void times() {
+    QFETCH(int, row);
+    QFETCH(int, seconds);
+    QFETCH(QString, shown);
+    MakeGame();
+    game_->BestTime[row] = int16_t(seconds);
+    game_->BestName[row] = "Kari \xc3\x85s";  // UTF-8 of a Latin-1 name
+    Open();
+    QCOMPARE(Score(row)->text(), shown);
+    QVERIFY(Score(row)->fontMetrics().horizontalAdvance(shown) <= Score(row)->width());
+    QCOMPARE(Name(row)->text(), QString::fromUtf8("Kari \xc3\x85s"));
+    for (int other = 0; other < 3; ++other) {
+      if (other == row) continue;
+      QCOMPARE(Score(other)->text(), QString());
+      QCOMPARE(Name(other)->text(), QString());
+    }
+    QVERIFY(ShownLook(row));
+  }
+
+  // After a record on Expert only the Expert box opens, holding the previous name.
+  void recordOnExpert() {
+    OpenRecord(vorlund::Expert, 120, "Old Hand");
+    QCOMPARE(Score(2)->text(), QStringLiteral("120 seconds"));
+    QCOMPARE(Name(2)->text(), QStringLiteral("Old Hand"));
+    QVERIFY(OpenLook(2));
+    QCOMPARE(FocusName(), QStringLiteral("txtSweeper2"));
+    QVERIFY(ShownLook(0));
+    QVERIFY(ShownLook(1));
+  }
+
+  // Only the three standard levels have a row to open.
+  void recordOnOtherLevelOpensNothing_data() {
+    QTest::addColumn<int>("level");
+    QTest::newRow("Custom") << int(vorlund::Custom);
+    QTest::newRow("out of range") << 7;
+    QTest::newRow("negative") << -1;
+  }
+  void recordOnOtherLevelOpensNothing() {
+    QFETCH(int, level);
+    MakeGame();
+    game_->Level = level;
+    game_->RecordPending = vorlund::True;
+    Open();
+    QCOMPARE(FocusName(), QStringLiteral("cmdOK"));
+    for (int row = 0; row < 3; ++row) QVERIFY(ShownLook(row));
+  }
+
+  void noRecordPendingOpensNothing() {
+    MakeGame();
+    game_->Level = vorlund::Expert;
+    Open();
+    QCOMPARE(FocusName(), QStringLiteral("cmdOK"));
+    QVERIFY(ShownLook(2));
+  }
+
+  // The press on OK takes the focus from the box, which stores the name; the release closes.
+  void typedNameStoredByClickOnOK() {
+    OpenRecord(vorlund::Beginner, 12, "Previous");
+    QTest::keyClicks(Name(0), "Ann");
+    QCOMPARE(Name(0)->text(), QStringLiteral("Ann"));
+    QCOMPARE(game_->BestName[0], std::string("Previous"));
+    QWidget* ok = Get<QWidget>("cmdOK");
+    QTest::mousePress(ok, Qt::LeftButton);
+    QCOMPARE(FocusName(), QStringLiteral("cmdOK"));
+    QCOMPARE(game_->BestName[0], std::string("Ann"));
+    QVERIFY(ShownLook(0));
+    QVERIFY(dialog_->isVisible());
+    QTest::mouseRelease(ok, Qt::LeftButton);
+    QVERIFY(!dialog_->isVisible());
+    QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+    QCOMPARE(game_->BestName[0], std::string("Ann"));
+    QCOMPARE(game_->BestTime[0], int16_t(12));
+  }
+
+  // The caller's way: a won game shows it with exec().
+  void recordThroughExec() {
+    MakeGame();
+    game_->Level = vorlund::Intermediate;
+    game_->BestTime[1] = 77;
+    game_->RecordPending = vorlund::True;
+    frmBestTimes dialog(*game_);
+    QString focusAtOpening;
+    std::function<void(int)> drive = [&](int tries) {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isActiveWindow()) {
+        if (tries > 0)
+          QTimer::singleShot(10, this, [&drive, tries] { drive(tries - 1); });
+        else
+          dialog.done(-1);
+        return;
+      }
+      focusAtOpening = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+      for (QChar c : QString::fromUtf8("Zo\xc3\xab"))
+        TypeChar(modal->findChild<QWidget*>("txtSweeper1"), QString(c));
+      QTest::mouseClick(modal->findChild<QWidget*>("cmdOK"), Qt::LeftButton);
+      if (dialog.isVisible()) dialog.done(-1);
+    };
+    QTimer::singleShot(0, this, [&drive] { drive(500); });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(focusAtOpening, QStringLiteral("txtSweeper1"));
+    QCOMPARE(game_->BestName[1], std::string("Zo\xc3\xab"));
+  }
+
+  // Leaving any box, open or not, by either Tab direction, lands on OK and stores its text.
+  void leavingBoxLandsOnOK_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("record");
+    QTest::addColumn<bool>("backwards");
+    for (int row = 0; row < 3; ++row)
+      for (bool record : {true, false})
+        for (bool backwards : {false, true})
+          QTest::addRow("row %d %s %s", row, record ? "open" : "shown",
+                        backwards ? "Backtab" : "Tab")
+              << row << record << backwards;
+  }
+  void leavingBoxLandsOnOK() {
+    QFETCH(int, row);
+    QFETCH(bool, record);
+    QFETCH(bool, backwards);
+    MakeGame();
+    for (int i = 0; i < 3; ++i) game_->BestName[i] = "Holder " + std::to_string(i);
+    game_->Level = row;
+    game_->RecordPending = record ? vorlund::True : vorlund::False;
+    Open();
+    if (!record) QTest::mouseClick(Name(row), Qt::LeftButton);
+    QCOMPARE(FocusName(), Name(row)->objectName());
+    QTest::keyClicks(Name(row), "Eve");
+    const std::string expected = record ? "Eve" : "Holder " + std::to_string(row);
+    Key(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("cmdOK"));
+    QCOMPARE(game_->BestName[row], expected);
+    QVERIFY(ShownLook(row));
+    QVERIFY(dialog_->isVisible());
+    for (int i = 0; i < 3; ++i)
+      if (i != row) QCOMPARE(game_->BestName[i], "Holder " + std::to_string(i));
+  }
+
+  // A context menu over the box keeps it open; that is how a mouse user pastes.
+  void contextMenuKeepsBoxOpen() {
+    OpenRecord(vorlund::Beginner, 5, "");
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(Name(0), &popup);
+    QVERIFY(OpenLook(0));
+  }
+
+  // Characters the settings file cannot give back are refused with a beep, typed or pasted.
+  // Control characters a key may carry are never typed into a line (they are shortcuts such
+  // as Ctrl+A), so only their paste beeps.
+  void refusedCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("double quote") << "\"";
+    QTest::newRow("euro sign") << QString(QChar(0x20AC));
+    QTest::newRow("a macron") << QString(QChar(0x0101));
+    QTest::newRow("CJK") << QString(QChar(0x4E2D));
+    QTest::newRow("emoji") << QString::fromUtf8("\xf0\x9f\x98\x80");
+    QTest::newRow("control A") << QString(QChar(0x01));
+    QTest::newRow("line feed") << "\n";
+    QTest::newRow("DEL") << QString(QChar(0x7F));
+    QTest::newRow("C1 next line") << QString(QChar(0x85));
+  }
+  void refusedCharacters() {
+    QFETCH(QString, text);
+    OpenRecord(vorlund::Expert, 50, "Bo");
+    QLineEdit* box = Name(2);
+    box->end(false);
+    TypeChar(box, text);
+    QCOMPARE(box->text(), QStringLiteral("Bo"));
+    const int typedBeeps = text.at(0).category() == QChar::Other_Control ? 0 : 1;
+    QCOMPARE(beeps_, typedBeeps);
+    QGuiApplication::clipboard()->setText("x" + text + "y");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("Bo"));
+    QCOMPARE(beeps_, typedBeeps + 1);
+    QTest::mouseClick(Get<QWidget>("cmdOK"), Qt::LeftButton);
+    QCOMPARE(game_->BestName[2], std::string("Bo"));
+  }
+
+  void acceptedCharacters() {
+    OpenRecord(vorlund::Expert, 50, "");
+    QLineEdit* box = Name(2);
+    const QString name = QString::fromUtf8("J\xc3\xb8rg 'O, \xc3\xbf\xc2\xa9!");
+    for (QChar c : name) TypeChar(box, QString(c));
+    QCOMPARE(box->text(), name);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" & \xc3\x9f"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(beeps_, 0);
+    Key(Qt::Key_Tab);
+    QCOMPARE(game_->BestName[2], (name + QString::fromUtf8(" & \xc3\x9f")).toStdString());
+  }
+
+  void longNameKept() {
+    OpenRecord(vorlund::Intermediate, 50, "");
+    const QString name(40000, QLatin1Char('n'));
+    QGuiApplication::clipboard()->setText(name);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(Name(1), "ed");
+    QCOMPARE(Name(1)->text().size(), 40002);
+    QCOMPARE(beeps_, 0);
+    Key(Qt::Key_Tab);
+    QCOMPARE(game_->BestName[1], (name + "ed").toStdString());
+  }
+
+  // Enter and Escape close nothing: there is no default and no cancel button.
+  void enterAndEscapeCloseNothing() {
+    OpenRecord(vorlund::Beginner, 9, "");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) Key(key);
+    QVERIFY(OpenLook(0));
+    Key(Qt::Key_Tab);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) Key(key);
+    QVERIFY(dialog_->isVisible());
+    QCOMPARE(dialog_->result(), 0);
+  }
+
+  void resetAnsweredNo() {
+    MakeGame();
+    game_->BestTime = {10, 20, 30, 0};
+    game_->BestName = {"A", "B", "C", ""};
+    Open();
+    answer_ = false;
+    QTest::mouseClick(Get<QWidget>("cmdReset"), Qt::LeftButton);
+    QCOMPARE(asked_,
+             (QStringList{"Vorlund", "Are you sure you want to reset the Best Time Scores?"}));
+    QVERIFY(!dialog_->isVisible());
+    QCOMPARE(game_->BestTime, (std::array<int16_t, 4>{10, 20, 30, 0}));
+    QCOMPARE(game_->BestName, (std::array<std::string, 4>{"A", "B", "C", ""}));
+  }
+
+  void resetAnsweredYes() {
+    MakeGame();
+    game_->BestTime = {10, 20, 30, 0};
+    game_->BestName = {"A", "B", "C", ""};
+    Open();
+    answer_ = true;
+    QTest::mouseClick(Get<QWidget>("cmdReset"), Qt::LeftButton);
+    QCOMPARE(asked_.size(), 2);
+    QVERIFY(!dialog_->isVisible());
+    for (int row = 0; row < 3; ++row) {
+      QCOMPARE(Score(row)->text(), QString());
+      QCOMPARE(Name(row)->text(), QString());
+    }
+    QCOMPARE(game_->BestTime, (std::array<int16_t, 4>{999, 999, 999, 0}));
+    QCOMPARE(game_->BestName, (std::array<std::string, 4>{"", "", "", ""}));
+    Open();  // the next opening shows three empty rows
+    for (int row = 0; row < 3; ++row) {
+      QCOMPARE(Score(row)->text(), QString());
+      QVERIFY(ShownLook(row));
+    }
+  }
+
+  // A winner who resets instead of naming clears the new record with the others.
+  void resetDuringRecord() {
+    OpenRecord(vorlund::Expert, 44, "Old");
+    QTest::keyClicks(Name(2), "New");
+    answer_ = true;
+    QTest::mouseClick(Get<QWidget>("cmdReset"), Qt::LeftButton);
+    QVERIFY(!dialog_->isVisible());
+    QCOMPARE(game_->BestTime[2], int16_t(999));
+    QCOMPARE(game_->BestName[2], std::string());
+  }
+
+  // The real question box: title, text, no icon, Yes the default; its answer comes back.
+  void askYesNoBox_data() {
+    QTest::addColumn<bool>("clickYes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+  }
+  void askYesNoBox() {
+    QFETCH(bool, clickYes);
+    vorlund::SetAskHook({});
+    QString title, text;
+    bool noIcon = false, yesDefault = false;
+    std::function<void(int)> answer = [&](int tries) {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        if (tries > 0) QTimer::singleShot(10, this, [&answer, tries] { answer(tries - 1); });
+        return;
+      }
+      title = box->windowTitle();
+      text = box->text();
+      noIcon = box->icon() == QMessageBox::NoIcon;
+      yesDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+      box->button(clickYes ? QMessageBox::Yes : QMessageBox::No)->click();
+    };
+    QTimer::singleShot(0, this, [&answer] { answer(500); });
+    const bool result = vorlund::AskYesNo(nullptr, "Vorlund", "Sure?");
+    QCOMPARE(result, clickYes);
+    QCOMPARE(title, QStringLiteral("Vorlund"));
+    QCOMPARE(text, QStringLiteral("Sure?"));
+    QVERIFY(noIcon);
+    QVERIFY(yesDefault);
+  }
+};
+
+QTEST_MAIN(TestBestTimes)
+#include "test_besttimes.moc"
