@@ -1,5 +1,32 @@
-#include <cstdio>
-int main() {
-  std::puts("Vorlund: the window is not there yet.");
-  return 0;
+#include <QApplication>
+#include <QMessageBox>
+
+#include "records/SettingsFile.h"
+#include "window/MainWindow.h"
+#include "window/Startup.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("vorlund"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VORLUND_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.vorlund.Vorlund"));
+
+  const QString settingsPath =
+      vorlund::SettingsFile::ChooseLocation(QCoreApplication::applicationDirPath());
+  vorlund::Vorlund2 window(settingsPath);
+  if (const auto error = window.Load()) {
+    QMessageBox::critical(nullptr, QStringLiteral("Vorlund"),
+                          vorlund::SettingsErrorText(*error, settingsPath));
+    return 1;
+  }
+  // Ending the program any way but a crash saves the records: closing the window, or the
+  // desktop session asking the program to quit.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                   [&window] { window.SaveSettings(); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] {
+    if (window.isVisible()) window.SaveSettings();
+  });
+  vorlund::QuitOnTerminationSignals();
+  window.show();
+  return app.exec();
 }

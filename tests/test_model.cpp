@@ -109,7 +109,8 @@ void ModelTest::neighbours_data() {
       << 30 << 16 << 449 << QList<int>{419, -1, -1, -1, 479, 478, 448, 418};
   QTest::newRow("30x16 bottom row, left column")
       << 30 << 16 << 450 << QList<int>{420, 421, 451, -1, -1, -1, -1, -1};
-  QTest::newRow("30x16 last cell") << 30 << 16 << 479 << QList<int>{449, -1, -1, -1, -1, -1, 478, 448};
+  QTest::newRow("30x16 last cell")
+      << 30 << 16 << 479 << QList<int>{449, -1, -1, -1, -1, -1, 478, 448};
   QTest::newRow("30x16 top edge") << 30 << 16 << 15 << QList<int>{-1, -1, 16, 46, 45, 44, 14, -1};
 }
 
@@ -126,7 +127,8 @@ void ModelTest::neighbours() {
   const QList<int> got{g.NeighbourN(i), g.NeighbourNE(i), g.NeighbourE(i), g.NeighbourSE(i),
                        g.NeighbourS(i), g.NeighbourSW(i), g.NeighbourW(i), g.NeighbourNW(i)};
   QCOMPARE(got, expected);
-  const int present = static_cast<int>(std::count_if(got.begin(), got.end(), [](int n) { return n != -1; }));
+  const int present =
+      static_cast<int>(std::count_if(got.begin(), got.end(), [](int n) { return n != -1; }));
   const int r = index / width, c = index % width;
   const bool edgeRow = r == 0 || r == height - 1, edgeCol = c == 0 || c == width - 1;
   QCOMPARE(present, edgeRow && edgeCol ? 3 : (edgeRow || edgeCol ? 5 : 8));
@@ -198,7 +200,10 @@ void ModelTest::resetDrawsTheClosedBoardColumnByColumn() {
   QStringList expected;
   for (int c = 0; c < 8; ++c)
     for (int r = 0; r < 8; ++r) expected << QStringLiteral("cell %1 Button").arg(r * 8 + c);
-  expected << "face HappyFace" << "stop" << "mines 2" << "timer 0";
+  expected << "face HappyFace"
+           << "stop"
+           << "mines 2"
+           << "timer 0";
   QCOMPARE(f.window.log, expected);
   QCOMPARE(f.game.OpenedCount, 0);
   QCOMPARE(f.game.MinesLeft, 2);
@@ -336,8 +341,10 @@ void ModelTest::floodStopsAtFlagsAndQuestionMarks() {
   f.game.OpenCell(0);
   for (int i = 0; i < 64; ++i) {
     const Cell& c = f.game.Cells[i];
-    if (i < 24) QVERIFY2(c.Opened, qPrintable(QString::number(i)));
-    else QVERIFY2(!c.Opened, qPrintable(QString::number(i)));
+    if (i < 24)
+      QVERIFY2(c.Opened, qPrintable(QString::number(i)));
+    else
+      QVERIFY2(!c.Opened, qPrintable(QString::number(i)));
   }
   for (int c = 0; c < 8; ++c) {
     QCOMPARE(bool(f.game.Cells[24 + c].Flagged), c % 2 == 0);
@@ -374,8 +381,10 @@ void ModelTest::floodThatWinsCallsWinOnce() {
   const QStringList tail = window.log.mid(window.log.indexOf("stop"));
   QStringList expected{"stop"};
   int left = 9;
-  for (int16_t m : mines) expected << QStringLiteral("cell %1 Flag").arg(m) << QStringLiteral("mines %1").arg(--left);
-  expected << "face CoolFace" << "record pending";
+  for (int16_t m : mines)
+    expected << QStringLiteral("cell %1 Flag").arg(m) << QStringLiteral("mines %1").arg(--left);
+  expected << "face CoolFace"
+           << "record pending";
   QCOMPARE(tail, expected);
 }
 
@@ -416,11 +425,13 @@ void ModelTest::lossReveal() {
   QStringList expected{"stop", "face SadFace", "cell 0 Bomb", "cell 1 Bomb"};
   for (int i = 2; i < 63; ++i) {
     if (i == 8) continue;  // opened: left alone
-    if (i == 20) expected << "cell 20 CellX";
+    if (i == 20)
+      expected << "cell 20 CellX";
     else if (displayAll)
       expected << QStringLiteral("cell %1 Cell%2").arg(i).arg(f.game.Cells[i].MinesAround);
   }
-  expected << "cell 63 Bomb" << "cell 63 Explosion";
+  expected << "cell 63 Bomb"
+           << "cell 63 Explosion";
   QCOMPARE(f.window.log, expected);
   QCOMPARE(f.game.GameOver, True);
 }
@@ -518,13 +529,11 @@ void ModelTest::markCycle_data() {
   QTest::addColumn<bool>("marks");
   QTest::addColumn<QStringList>("expected");
   QTest::newRow("with question marks")
-      << true
-      << QStringList{"mines 9", "cell 5 Flag", "mines 10", "cell 5 QMark", "cell 5 Button",
-                     "mines 9", "cell 5 Flag"};
+      << true << QStringList{"mines 9",       "cell 5 Flag", "mines 10",   "cell 5 QMark",
+                             "cell 5 Button", "mines 9",     "cell 5 Flag"};
   QTest::newRow("without question marks")
-      << false
-      << QStringList{"mines 9", "cell 5 Flag", "mines 10", "cell 5 Button", "mines 9",
-                     "cell 5 Flag", "mines 10", "cell 5 Button"};
+      << false << QStringList{"mines 9", "cell 5 Flag", "mines 10", "cell 5 Button",
+                              "mines 9", "cell 5 Flag", "mines 10", "cell 5 Button"};
 }
 
 void ModelTest::markCycle() {
@@ -571,11 +580,11 @@ void ModelTest::flagsBeyondTheMineCountGoNegative() {
 void ModelTest::undoAfterLossRestoresThePosition() {
   Fixture f(8, 8, {0, 1, 63});
   f.window.displayAll = true;
-  f.game.CycleMark(0);                      // right flag
-  f.game.CycleMark(20);                     // wrong flag
+  f.game.CycleMark(0);   // right flag
+  f.game.CycleMark(20);  // wrong flag
   f.game.CycleMark(30);
-  f.game.CycleMark(30);                     // question mark
-  f.game.OpenCell(8);                       // a number
+  f.game.CycleMark(30);  // question mark
+  f.game.OpenCell(8);    // a number
   f.game.Seconds = 17;
   const std::vector<Cell> before = f.game.Cells;
   const int16_t minesLeft = f.game.MinesLeft, opened = f.game.OpenedCount;
@@ -585,10 +594,12 @@ void ModelTest::undoAfterLossRestoresThePosition() {
   QStringList expected;
   for (int i = 0; i < 64; ++i) {
     if (i == 8) continue;
-    expected << QStringLiteral("cell %1 %2").arg(i).arg(
-        i == 0 || i == 20 ? "Flag" : (i == 30 ? "QMark" : "Button"));
+    expected << QStringLiteral("cell %1 %2")
+                    .arg(i)
+                    .arg(i == 0 || i == 20 ? "Flag" : (i == 30 ? "QMark" : "Button"));
   }
-  expected << "face HappyFace" << "start";
+  expected << "face HappyFace"
+           << "start";
   QCOMPARE(f.window.log, expected);
   QCOMPARE(f.game.MinesLeft, minesLeft);
   QCOMPARE(f.game.OpenedCount, opened);
@@ -615,7 +626,8 @@ void ModelTest::undoTwiceChangesNothingMore() {
   const std::vector<Cell> after = f.game.Cells;
   f.window.log.clear();
   f.game.UndoLoss();
-  QCOMPARE(f.window.log, first);  // the same pictures drawn over themselves: nothing visible changes
+  QCOMPARE(f.window.log,
+           first);  // the same pictures drawn over themselves: nothing visible changes
   QCOMPARE(f.game.GameOver, False);
   for (size_t i = 0; i < after.size(); ++i) QCOMPARE(f.game.Cells[i].Flagged, after[i].Flagged);
 }
@@ -672,14 +684,17 @@ void ModelTest::invariantsAfterRandomPresses() {
     for (int press = 0; press < 300 && !g.GameOver; ++press) {
       const auto i = static_cast<int16_t>(anyCell(random));
       const int a = action(random);
-      if (a < 3) g.CycleMark(i);
-      else if (a == 3 || !g.Cells[i].Mine) g.OpenCell(i);  // a mine now and then
+      if (a < 3)
+        g.CycleMark(i);
+      else if (a == 3 || !g.Cells[i].Mine)
+        g.OpenCell(i);  // a mine now and then
       QCOMPARE(int(g.OpenedCount), CountOpened(g));
       QVERIFY(g.Pending.empty());
       QCOMPARE(int(g.MinesLeft), mines - CountFlags(g));
       for (const Cell& c : g.Cells) {
         QVERIFY(!(c.Opened && c.Mine));
-        if (!g.GameOver) QVERIFY(int(c.Opened != 0) + int(c.Flagged != 0) + int(c.Questioned != 0) <= 1);
+        if (!g.GameOver)
+          QVERIFY(int(c.Opened != 0) + int(c.Flagged != 0) + int(c.Questioned != 0) <= 1);
       }
     }
     if (g.GameOver && g.OpenedCount == width * height - mines) {

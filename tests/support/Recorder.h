@@ -11,8 +11,8 @@
 namespace vorlund::test {
 
 inline QString PictureName(Picture p) {
-  static const char* const names[] = {"Button", "Flag",  "QMark", "Cell0", "Cell1",
-                                      "Cell2",  "Cell3", "Cell4", "Cell5", "Cell6",
+  static const char* const names[] = {"Button", "Flag",  "QMark", "Cell0",     "Cell1",
+                                      "Cell2",  "Cell3", "Cell4", "Cell5",     "Cell6",
                                       "Cell7",  "Cell8", "Bomb",  "Explosion", "CellX"};
   return QString::fromLatin1(names[static_cast<int>(p)]);
 }
