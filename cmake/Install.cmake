@@ -10,6 +10,9 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${VORLUND_APP_ID}.desktop
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${VORLUND_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlund
+        RENAME copyright)
+
 # The theme icons; a size not drawn yet is left out rather than failing the configure.
 foreach(size 16 32 48 64 128)
   set(icon ${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/vorlund-${size}.png)
@@ -36,6 +39,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "and question marks, undo of a losing press, the same field again, and\n"
   "best times for each level.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://vorlund.org/")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
