@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <random>
 
 namespace vorlund {
@@ -41,6 +43,16 @@ class Xoshiro256 {
   std::array<uint64_t, 4> state_{};
 };
 
+// A mine, an open cell or a mark stops the flood. The four fields lie side by side, so one load
+// and one well-predicted branch test them all; the flood spends most of its time here.
+static_assert(offsetof(Cell, Mine) == 0 && offsetof(Cell, Opened) == 2 &&
+              offsetof(Cell, Questioned) == 4 && offsetof(Cell, Flagged) == 6);
+inline bool StopsFlood(const Cell& cell) {
+  uint64_t fields;
+  std::memcpy(&fields, &cell, sizeof fields);
+  return fields != 0;
+}
+
 }  // namespace
 
 void Game::CreateBoard() {
@@ -48,19 +60,17 @@ void Game::CreateBoard() {
   Cells.assign(static_cast<size_t>(std::max(0, CellCount())), Cell{});
 }
 
-// The table of the eight lookups in one place. It reads the field size afresh and rejects
-// indices past the board; indices below 0 are never passed. One division serves all eight,
-// which keeps counting and flooding cheap.
-Game::Neighbours Game::NeighboursOf(int16_t i) const {
-  const int w = FieldWidth;
-  if (i > CellCount() - 1) return Neighbours{};
+// The table of the eight lookups in one place, for cell i of a w x h field.
+static Game::Neighbours ComputeNeighbours(int i, int w, int h) {
   const bool top = i < w;
-  const bool bottom = i > w * (FieldHeight - 1) - 1;
+  const bool bottom = i > w * (h - 1) - 1;
   const int column = i % w;
   const bool left = column == 0;
   const bool right = column == w - 1;
-  auto at = [i](bool off, int offset) { return off ? int16_t{-1} : static_cast<int16_t>(i + offset); };
-  Neighbours n;
+  auto at = [i](bool off, int offset) {
+    return off ? int16_t{-1} : static_cast<int16_t>(i + offset);
+  };
+  Game::Neighbours n;
   n.N = at(top, -w);
   n.NE = at(right || top, -w + 1);
   n.E = at(right, 1);
@@ -72,14 +82,38 @@ Game::Neighbours Game::NeighboursOf(int16_t i) const {
   return n;
 }
 
-int16_t Game::NeighbourN(int16_t i) const { return NeighboursOf(i).N; }
-int16_t Game::NeighbourNE(int16_t i) const { return NeighboursOf(i).NE; }
-int16_t Game::NeighbourE(int16_t i) const { return NeighboursOf(i).E; }
-int16_t Game::NeighbourSE(int16_t i) const { return NeighboursOf(i).SE; }
-int16_t Game::NeighbourS(int16_t i) const { return NeighboursOf(i).S; }
-int16_t Game::NeighbourSW(int16_t i) const { return NeighboursOf(i).SW; }
-int16_t Game::NeighbourW(int16_t i) const { return NeighboursOf(i).W; }
-int16_t Game::NeighbourNW(int16_t i) const { return NeighboursOf(i).NW; }
+void Game::RebuildNeighbourTable() const {
+  neighbourTable_.resize(static_cast<size_t>(std::max(0, CellCount())));
+  for (int k = 0; k < CellCount(); ++k)
+    neighbourTable_[static_cast<size_t>(k)] = ComputeNeighbours(k, FieldWidth, FieldHeight);
+  tableWidth_ = FieldWidth;
+  tableHeight_ = FieldHeight;
+}
+
+int16_t Game::NeighbourN(int16_t i) const {
+  return NeighboursOf(i).N;
+}
+int16_t Game::NeighbourNE(int16_t i) const {
+  return NeighboursOf(i).NE;
+}
+int16_t Game::NeighbourE(int16_t i) const {
+  return NeighboursOf(i).E;
+}
+int16_t Game::NeighbourSE(int16_t i) const {
+  return NeighboursOf(i).SE;
+}
+int16_t Game::NeighbourS(int16_t i) const {
+  return NeighboursOf(i).S;
+}
+int16_t Game::NeighbourSW(int16_t i) const {
+  return NeighboursOf(i).SW;
+}
+int16_t Game::NeighbourW(int16_t i) const {
+  return NeighboursOf(i).W;
+}
+int16_t Game::NeighbourNW(int16_t i) const {
+  return NeighboursOf(i).NW;
+}
 
 void Game::NewGame() {
   ClearField();
@@ -88,7 +122,9 @@ void Game::NewGame() {
   ResetGame();
 }
 
-void Game::ClearField() { std::fill(Cells.begin(), Cells.end(), Cell{}); }
+void Game::ClearField() {
+  std::fill(Cells.begin(), Cells.end(), Cell{});
+}
 
 void Game::LayMines() {
   const int n = static_cast<int>(Cells.size());
@@ -193,7 +229,7 @@ void Game::OpenAround(int16_t v) {
   for (int16_t n : {a.N, a.S, a.NE, a.E, a.SE, a.NW, a.W, a.SW}) {
     if (n == -1) continue;
     Cell& cell = At(n);
-    if (cell.Mine || cell.Flagged || cell.Questioned || cell.Opened) continue;
+    if (StopsFlood(cell)) continue;
     if (cell.MinesAround != 0) {
       window_.DrawCell(n, CellPicture(cell.MinesAround));
       cell.Opened = True;
@@ -204,7 +240,9 @@ void Game::OpenAround(int16_t v) {
   }
 }
 
-void Game::PushPending(int16_t i) { Pending.push_back(i); }
+void Game::PushPending(int16_t i) {
+  Pending.push_back(i);
+}
 
 std::optional<int16_t> Game::PopPending() {
   if (Pending.empty()) return std::nullopt;

@@ -112,8 +112,8 @@ class Game {
   // Slot 3 (Custom) holds 0 for the whole run, so no Custom game is ever a record.
   std::array<int16_t, 4> BestTime{NoRecord, NoRecord, NoRecord, 0};
   std::array<std::string, 4> BestName;  // UTF-8
-  int16_t WindowLeft = 0;  // twips
-  int16_t WindowTop = 0;   // twips
+  int16_t WindowLeft = 0;               // twips
+  int16_t WindowTop = 0;                // twips
   std::vector<Cell> Cells;
   std::vector<int16_t> Pending;
 
@@ -135,7 +135,14 @@ class Game {
   struct Neighbours {
     int16_t N = -1, NE = -1, E = -1, SE = -1, S = -1, SW = -1, W = -1, NW = -1;
   };
-  Neighbours NeighboursOf(int16_t i) const;  // all eight lookups at once
+  // All eight lookups at once. Every lookup reads the field size afresh and rejects indices past
+  // the board; indices below 0 are never passed. Counting and flooding make thousands of
+  // lookups, so the answers for the current size come from a table rather than a division.
+  Neighbours NeighboursOf(int16_t i) const {
+    if (i > CellCount() - 1) return Neighbours{};
+    if (tableWidth_ != FieldWidth || tableHeight_ != FieldHeight) RebuildNeighbourTable();
+    return neighbourTable_[static_cast<size_t>(i)];
+  }
 
   // ---- laying a field -----------------------------------------------------------------------
   void NewGame();
@@ -164,6 +171,11 @@ class Game {
  private:
   Cell& At(int16_t i) { return Cells[static_cast<size_t>(i)]; }
   WindowOps& window_;
+  // The lookups of every cell for the field size they were made for; remade whenever the size
+  // read at a lookup differs.
+  void RebuildNeighbourTable() const;
+  mutable std::vector<Neighbours> neighbourTable_;
+  mutable int16_t tableWidth_ = 0, tableHeight_ = 0;
 };
 
 }  // namespace vorlund

@@ -152,6 +152,12 @@ void ModelTest::neighboursRejectIndicesPastTheBoard() {
   // The size is read afresh: the same index is inside once the field grows.
   g.FieldHeight = 17;
   QCOMPARE(g.NeighbourN(480), 450);
+  // And a new width changes the rows: cell 7 ends the first row of an 8-wide field.
+  g.FieldWidth = 8;
+  g.FieldHeight = 8;
+  QCOMPARE(g.NeighbourE(7), -1);
+  QCOMPARE(g.NeighbourS(7), 15);
+  QCOMPARE(g.NeighbourN(480), -1);
 }
 
 void ModelTest::newGameLaysExactlyTheMinesAndCounts_data() {
