@@ -770,6 +770,8 @@ bool writeMock(const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The tool draws into images only; it needs no display.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() == 3 && args[1] == "--sheet") return writeSheet(args[2]) ? 0 : 1;
