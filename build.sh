@@ -39,10 +39,12 @@ case "${1:-}" in
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
   bench)
+    packages+=(libx11-dev libxext-dev)  # the start-up watcher reads the window's pixels
     install_missing
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORLUND_BENCH=ON -DVORLUND_TESTS=OFF
     cmake --build build/bench -j "$jobs"
     build/bench/bench/bench_model
+    build/bench/bench/bench_window
     if [[ -x bench/startup.sh ]]; then bench/startup.sh build/bench; fi
     ;;
   *)

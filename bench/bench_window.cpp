@@ -1,0 +1,199 @@
+// The real main window, offscreen. The worst press: one click on a 30 x 24 field whose mines fill
+// one corner opens every other cell, each drawn into the back buffer with its repaint requested,
+// and wins. Beside it, what the start-up spends on pictures and on a whole first board.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "window/MainWindow.h"
+
+namespace {
+
+using vorlund::Vorlund2;
+
+// 10 x 10 mines in the bottom-right corner, as in the model's flood benchmark.
+std::vector<int16_t> CornerMines() {
+  std::vector<int16_t> mines;
+  for (int r = 14; r < 24; ++r)
+    for (int c = 20; c < 30; ++c) mines.push_back(static_cast<int16_t>(r * 30 + c));
+  return mines;
+}
+
+struct Started {
+  QTemporaryDir dir;
+  std::unique_ptr<Vorlund2> window;
+  int paints = 0;
+  QString error;
+};
+
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(int& count) : count_(count) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count_;
+    return false;
+  }
+
+ private:
+  int& count_;
+};
+
+// Runs the event loop until pred holds; unlike QTest::qWaitFor it never sleeps in steps, so
+// the time is what the window needed.
+template <typename Pred>
+bool WaitUntil(Pred pred, int ms) {
+  QDeadlineTimer limit(ms);
+  while (!pred()) {
+    if (limit.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
+  return true;
+}
+
+// A window on a Custom 30 x 24 field, past its start-up tick, with the corner field laid.
+std::unique_ptr<Started> StartWindow() {
+  auto s = std::make_unique<Started>();
+  const QString path = s->dir.filePath(QStringLiteral("Vorlund.vld"));
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) ||
+      f.write("3,30,24,100,#TRUE#,0,0,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n") < 0) {
+    s->error = QStringLiteral("cannot write the settings file");
+    return s;
+  }
+  f.close();
+  s->window = std::make_unique<Vorlund2>(path);
+  s->window->showBestTimes = [] {};  // a Custom win is never a record; keep any dialog away
+  s->window->surface()->installEventFilter(new PaintCounter(s->paints));
+  if (s->window->Load()) {
+    s->error = QStringLiteral("the settings were refused");
+    return s;
+  }
+  s->window->show();
+  if (!QTest::qWaitForWindowExposed(s->window.get()) ||
+      !WaitUntil([&] { return s->window->firstTickDone(); }, 2000)) {
+    s->error = QStringLiteral("the window did not start");
+    return s;
+  }
+  const std::vector<int16_t> mines = CornerMines();
+  s->window->game().NewGameWithMines(mines);
+  QCoreApplication::processEvents();
+  return s;
+}
+
+QPoint CellPoint(Vorlund2& w, int index) {
+  const int columns = w.game().FieldWidth;
+  return QPoint((index % columns) * w.sprites().CellWidth + w.gameLayout().BoardLeft + 2,
+                (index / columns) * w.sprites().CellHeight + w.gameLayout().BoardTop + 2);
+}
+
+bool BufferShows(Vorlund2& w, int index, const QImage& picture) {
+  const QPoint at = CellPoint(w, index) - QPoint(2, 2);
+  const QImage part = w.surface()->buffer().copy(QRect(at, picture.size()));
+  return part.convertToFormat(QImage::Format_RGB32) ==
+         picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The press really flooded and won, and the back buffer shows it.
+QString CheckWon(Vorlund2& w) {
+  const vorlund::Game& g = w.game();
+  if (g.OpenedCount != 30 * 24 - 100 || !g.GameOver) return QStringLiteral("the press did not win");
+  if (!BufferShows(w, 0, w.sprites().PicCell[0])) return QStringLiteral("cell 0 is not drawn open");
+  if (!BufferShows(w, 13 * 30 + 19, w.sprites().PicCell[1]))
+    return QStringLiteral("the cell beside the mines does not show its 1");
+  if (!BufferShows(w, 23 * 30 + 29, w.sprites().PicFlag))
+    return QStringLiteral("the last mine is not flagged");
+  return {};
+}
+
+void Press(Vorlund2& w) {
+  const QPoint at = CellPoint(w, 0);
+  QTest::mousePress(w.surface(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(w.surface(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Press and release on cell 0: the flood, the drawing into the back buffer and the update
+// requests. The paint itself comes later, from the event loop.
+void WindowWholeFieldPress(benchmark::State& state) {
+  auto s = StartWindow();
+  if (!s->error.isEmpty()) return state.SkipWithError(qPrintable(s->error));
+  Vorlund2& w = *s->window;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.game().StartOver();
+    QCoreApplication::processEvents();  // each press starts with nothing left to paint
+    state.ResumeTiming();
+    Press(w);
+  }
+  if (const QString e = CheckWon(w); !e.isEmpty()) return state.SkipWithError(qPrintable(e));
+  state.counters["opened"] = w.game().OpenedCount;
+}
+BENCHMARK(WindowWholeFieldPress)->Unit(benchmark::kMicrosecond);
+
+// The same, until the surface's paint event has copied the buffer into the window's store.
+void WindowWholeFieldPressAndPaint(benchmark::State& state) {
+  auto s = StartWindow();
+  if (!s->error.isEmpty()) return state.SkipWithError(qPrintable(s->error));
+  Vorlund2& w = *s->window;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.game().StartOver();
+    QCoreApplication::processEvents();
+    const int before = s->paints;
+    state.ResumeTiming();
+    Press(w);
+    if (!WaitUntil([&] { return s->paints != before; }, 2000))
+      return state.SkipWithError("no paint after the press");
+  }
+  if (const QString e = CheckWon(w); !e.isEmpty()) return state.SkipWithError(qPrintable(e));
+}
+BENCHMARK(WindowWholeFieldPressAndPaint)->Unit(benchmark::kMicrosecond);
+
+// What start-up spends on reading the pictures from the resources.
+void LoadNormalPictures(benchmark::State& state) {
+  for (auto _ : state) {
+    vorlund::SpriteSet set = vorlund::LoadSprites(false);
+    benchmark::DoNotOptimize(set.CellWidth);
+  }
+}
+BENCHMARK(LoadNormalPictures)->Unit(benchmark::kMicrosecond);
+
+// A whole window start on Expert, offscreen: construction, settings, pictures, first board.
+void WindowStartExpert(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Vorlund.vld"));
+  for (auto _ : state) {
+    {
+      QFile f(path);
+      if (!f.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the settings");
+      f.write("2,30,16,99,#TRUE#,0,0,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n");
+    }
+    Vorlund2 w(path);
+    if (w.Load()) return state.SkipWithError("the settings were refused");
+    w.show();
+    if (!WaitUntil([&] { return w.firstTickDone(); }, 2000))
+      return state.SkipWithError("no start-up tick");
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    w.hide();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(WindowStartExpert)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QApplication app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
