@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libbenchmark-dev
           xvfb xdotool x11-utils imagemagick desktop-file-utils appstream
-          clang libclang-rt-dev dpkg-dev file)
+          clang libclang-rt-dev dpkg-dev file
+          libx11-dev libxext-dev)  # the start-up benchmark's watcher reads the window's pixels
 
 install_missing() {
   local missing=()
@@ -39,13 +40,12 @@ case "${1:-}" in
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
   bench)
-    packages+=(libx11-dev libxext-dev)  # the start-up watcher reads the window's pixels
     install_missing
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORLUND_BENCH=ON -DVORLUND_TESTS=OFF
     cmake --build build/bench -j "$jobs"
     build/bench/bench/bench_model
     build/bench/bench/bench_window
-    if [[ -x bench/startup.sh ]]; then bench/startup.sh build/bench; fi
+    bench/startup.sh build/bench
     ;;
   *)
     echo "usage: $0 run|test|bench" >&2
