@@ -33,6 +33,8 @@ class WindowTest : public QObject {
   void faceLeftRoundsHalvesToEven();
   void clockCountsTicksAndStopsAt999();
   void cellsDrawAtTheirGridPositions();
+  void picturesAreCopiedWhateverTheirFormatAndClipped_data();
+  void picturesAreCopiedWhateverTheirFormatAndClipped();
 };
 
 void WindowTest::windowIsFixedAndCaptioned() {
@@ -296,6 +298,41 @@ void WindowTest::cellsDrawAtTheirGridPositions() {
   QVERIFY(f.cellShows(8, f.sprites().PicQMark));
   QVERIFY(f.cellShows(63, f.sprites().PicBomb));
   QVERIFY(f.cellShows(62, f.sprites().PicButton));
+}
+
+void WindowTest::picturesAreCopiedWhateverTheirFormatAndClipped_data() {
+  QTest::addColumn<int>("format");
+  QTest::addColumn<QPoint>("at");
+  QTest::newRow("same format, inside") << int(QImage::Format_RGB32) << QPoint(40, 70);
+  QTest::newRow("same format, past the right and bottom")
+      << int(QImage::Format_RGB32) << QPoint(140, 185);
+  QTest::newRow("same format, past the left and top")
+      << int(QImage::Format_RGB32) << QPoint(-7, -3);
+  QTest::newRow("other format, inside") << int(QImage::Format_ARGB32) << QPoint(40, 70);
+  QTest::newRow("other format, past the right") << int(QImage::Format_ARGB32) << QPoint(140, 5);
+}
+
+// Pictures of any size or format land pixel for pixel, and what falls off the surface is lost
+// without touching anything else.
+void WindowTest::picturesAreCopiedWhateverTheirFormatAndClipped() {
+  QFETCH(int, format);
+  QFETCH(QPoint, at);
+  Surface surface;
+  surface.setSurfaceSize(146, 191);
+  surface.clear();
+  QImage picture(13, 9, QImage::Format(format));
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 19, y * 28, 200));
+  surface.drawPicture(at.x(), at.y(), picture);
+  const QImage& b = surface.buffer();
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) {
+      const QPoint p(x - at.x(), y - at.y());
+      const QRgb want = picture.rect().contains(p) ? picture.pixel(p) : Grey;
+      if (b.pixel(x, y) != want)
+        QFAIL(qPrintable(
+            QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(b.pixel(x, y), 0, 16)));
+    }
 }
 
 QTEST_MAIN(WindowTest)

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vorlund {
 
@@ -23,14 +24,35 @@ void Surface::setSurfaceSize(int width, int height) {
 
 void Surface::clear() {
   buffer_.fill(ButtonFace);
-  update();
+  requestRepaint(buffer_.rect());
 }
 
 void Surface::drawPicture(int x, int y, const QImage& picture) {
-  QPainter painter(&buffer_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(x, y, picture);
-  update(QRect(QPoint(x, y), picture.size()));
+  const QRect area = QRect(QPoint(x, y), picture.size()) & buffer_.rect();
+  if (area.isEmpty()) return;
+  // A flood draws hundreds of small pictures in one press; copying their rows directly costs a
+  // fraction of a painter's set-up for each. Pictures in another format take the painter.
+  if (picture.format() == buffer_.format()) {
+    const int bytes = area.width() * 4;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+      const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row - y));
+      std::memcpy(reinterpret_cast<QRgb*>(buffer_.scanLine(row)) + area.left(),
+                  from + (area.left() - x), static_cast<size_t>(bytes));
+    }
+  } else {
+    QPainter painter(&buffer_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, picture);
+  }
+  requestRepaint(area);
+}
+
+void Surface::requestRepaint(const QRect& area) {
+  // One growing rectangle instead of a region of hundreds: asking again for a part already
+  // asked for costs nothing, and the paint copies the whole rectangle in one go.
+  if (pending_.contains(area)) return;
+  pending_ |= area;
+  update(pending_);
 }
 
 void Surface::drawLine(int x1, int y1, int x2, int y2, QRgb colour) {
@@ -48,10 +70,13 @@ void Surface::drawLine(int x1, int y1, int x2, int y2, QRgb colour) {
     const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
     for (int s = 0; s <= steps; ++s) plot(x1 + (x2 - x1) * s / steps, y1 + (y2 - y1) * s / steps);
   }
-  update();
+  requestRepaint(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                       QPoint(std::max(x1, x2), std::max(y1, y2))) &
+                 buffer_.rect());
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
+  pending_ = QRect();
   QPainter painter(this);
   // On a high-density screen the pixel art is enlarged by a whole factor, without smoothing, so
   // every picture pixel stays a sharp square and the game's coordinates do not change.

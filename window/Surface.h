@@ -26,7 +26,7 @@ class Surface : public QWidget {
   // A one-pixel straight line, both end points included; the frame needs only horizontal and
   // vertical ones. Pixels off the surface are left out.
   void drawLine(int x1, int y1, int x2, int y2, QRgb colour);
-  void refresh() { update(); }
+  void refresh() { requestRepaint(buffer_.rect()); }
 
   const QImage& buffer() const { return buffer_; }
 
@@ -41,7 +41,10 @@ class Surface : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void requestRepaint(const QRect& area);
+
   QImage buffer_;
+  QRect pending_;  // asked to be repainted since the last paint
 };
 
 }  // namespace vorlund
