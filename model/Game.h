@@ -132,8 +132,9 @@ class Game {
   int16_t NeighbourSW(int16_t i) const;
   int16_t NeighbourW(int16_t i) const;
   int16_t NeighbourNW(int16_t i) const;
+  // In the order the flood visits them, so it can walk them as they lie.
   struct Neighbours {
-    int16_t N = -1, NE = -1, E = -1, SE = -1, S = -1, SW = -1, W = -1, NW = -1;
+    int16_t N = -1, S = -1, NE = -1, E = -1, SE = -1, NW = -1, W = -1, SW = -1;
   };
   // All eight lookups at once. Every lookup reads the field size afresh and rejects indices past
   // the board; indices below 0 are never passed. Counting and flooding make thousands of
