@@ -16,6 +16,7 @@
 #include "model/Game.h"
 #include "records/BestTimesDialog.h"
 #include "records/Feedback.h"
+#include "support/Modal.h"
 #include "support/Recorder.h"
 
 using vorlund::frmBestTimes;
@@ -334,23 +335,14 @@ class TestBestTimes : public QObject {
     game_->RecordPending = vorlund::True;
     frmBestTimes dialog(*game_);
     QString focusAtOpening;
-    std::function<void(int)> drive = [&](int tries) {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isActiveWindow()) {
-        if (tries > 0)
-          QTimer::singleShot(10, this, [&drive, tries] { drive(tries - 1); });
-        else
-          dialog.done(-1);
-        return;
-      }
+    const auto outcome = vorlund::test::WhenModal([&](QDialog* modal) {
       focusAtOpening = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
       for (QChar c : QString::fromUtf8("Zo\xc3\xab"))
         TypeChar(modal->findChild<QWidget*>("txtSweeper1"), QString(c));
       QTest::mouseClick(modal->findChild<QWidget*>("cmdOK"), Qt::LeftButton);
-      if (dialog.isVisible()) dialog.done(-1);
-    };
-    QTimer::singleShot(0, this, [&drive] { drive(500); });
+    });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(outcome->reached);
     QCOMPARE(focusAtOpening, QStringLiteral("txtSweeper1"));
     QCOMPARE(game_->BestName[1], std::string("Zo\xc3\xab"));
   }

@@ -14,6 +14,7 @@
 #include "model/Game.h"
 #include "records/CustomDialog.h"
 #include "records/Feedback.h"
+#include "support/Modal.h"
 #include "support/Recorder.h"
 
 using vorlund::frmCustom;
@@ -173,25 +174,14 @@ class TestCustom : public QObject {
     game_->MineCount = 99;
     frmCustom dialog(*game_);
     QString focusAtOpening;
-    // Waits for the dialog to be up, drives it, and closes it anyway should that fail, so a
-    // fault shows as a failed comparison rather than a hang.
-    std::function<void(int)> drive = [&](int tries) {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isActiveWindow()) {
-        if (tries > 0)
-          QTimer::singleShot(10, this, [&drive, tries] { drive(tries - 1); });
-        else
-          dialog.done(-1);
-        return;
-      }
+    const auto outcome = vorlund::test::WhenModal([&](QDialog* modal) {
       focusAtOpening = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
       QTest::keyClicks(modal->findChild<QWidget*>("cmdOK"), "m");
       QTest::keyClicks(modal->findChild<QWidget*>("txtMines"), "120");
       QTest::mouseClick(modal->findChild<QWidget*>("cmdOK"), Qt::LeftButton);
-      if (dialog.isVisible()) dialog.done(-1);
-    };
-    QTimer::singleShot(0, this, [&drive] { drive(500); });
+    });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(outcome->reached);
     QCOMPARE(focusAtOpening, QStringLiteral("cmdOK"));
     QVERIFY(Stored(16, 30, 120));
   }

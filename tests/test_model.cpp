@@ -25,6 +25,14 @@ int MinesAroundByGeometry(const Game& g, int index) {
   return count;
 }
 
+// An empty board of the given size, before any field is laid.
+void MakeBoard(Game& g, int width, int height, int mines) {
+  g.FieldWidth = static_cast<int16_t>(width);
+  g.FieldHeight = static_cast<int16_t>(height);
+  g.MineCount = static_cast<int16_t>(mines);
+  g.CreateBoard();
+}
+
 int CountOpened(const Game& g) {
   int n = 0;
   for (const Cell& c : g.Cells) n += c.Opened ? 1 : 0;
@@ -178,10 +186,7 @@ void ModelTest::newGameLaysExactlyTheMinesAndCounts() {
   Recorder window;
   Game g(window);
   window.game = &g;
-  g.FieldWidth = static_cast<int16_t>(width);
-  g.FieldHeight = static_cast<int16_t>(height);
-  g.MineCount = static_cast<int16_t>(mines);
-  g.CreateBoard();
+  MakeBoard(g, width, height, mines);
   for (int round = 0; round < 20; ++round) {
     g.NewGame();
     int laid = 0;
@@ -677,10 +682,7 @@ void ModelTest::invariantsAfterRandomPresses() {
   Recorder window;
   Game g(window);
   window.game = &g;
-  g.FieldWidth = static_cast<int16_t>(width);
-  g.FieldHeight = static_cast<int16_t>(height);
-  g.MineCount = static_cast<int16_t>(mines);
-  g.CreateBoard();
+  MakeBoard(g, width, height, mines);
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> anyCell(0, width * height - 1);
   std::uniform_int_distribution<int> action(0, 9);
