@@ -6,6 +6,8 @@
 
 namespace vorlund {
 
+// nearbyint rounds in the current rounding mode: to nearest with ties to even, which this
+// program never changes.
 int16_t RoundHalfEven(double value) {
   return static_cast<int16_t>(std::nearbyint(value));
 }

@@ -49,14 +49,18 @@ const QImage& SpriteSet::face(Face face) const {
 
 SpriteSet LoadSprites(bool big) {
   const QString prefix = big ? QStringLiteral("Big") : QString();
-  auto fetch = [&](const char* key) { return StoredPicture(prefix + QLatin1String(key)); };
+  // Opaque pictures in the surface's own format are copied straight onto it.
+  auto load = [](const QString& key) {
+    return StoredPicture(key).convertToFormat(QImage::Format_RGB32);
+  };
+  auto fetch = [&](const char* key) { return load(prefix + QLatin1String(key)); };
   static const char* const digits[] = {"Zero", "One", "Two",   "Three", "Four",
                                        "Five", "Six", "Seven", "Eight", "Nine"};
   SpriteSet s;
   s.PicBomb = fetch("Bomb");
   s.PicButton = fetch("Button");
   for (size_t k = 0; k < s.PicCell.size(); ++k)
-    s.PicCell[k] = StoredPicture(prefix + QStringLiteral("Cell%1").arg(k));
+    s.PicCell[k] = load(prefix + QStringLiteral("Cell%1").arg(k));
   s.PicCellX = fetch("CellX");
   s.PicExplosion = fetch("Explosion");
   s.PicFlag = fetch("Flag");
