@@ -1,13 +1,15 @@
 #include "records/SettingsFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #ifndef VORLUND_DATA_SUBDIR
 #define VORLUND_DATA_SUBDIR "share/vorlund"
@@ -20,6 +22,11 @@ namespace {
 // A settings line is under 200 bytes; anything this large is not one, and is not read whole.
 constexpr qint64 MaxFileSize = 1 << 20;
 
+#ifdef Q_OS_UNIX
+bool SyncFile(int fd) {
+  return ::fsync(fd) == 0;
+}
+
 // Makes a finished rename survive a power loss: the folder entry must reach the disk too.
 void SyncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -27,6 +34,13 @@ void SyncFolder(const QString& folder) {
   ::fsync(fd);
   ::close(fd);
 }
+#else
+// Elsewhere the checked flush is what can be done portably.
+bool SyncFile(int) {
+  return true;
+}
+void SyncFolder(const QString&) {}
+#endif
 
 }  // namespace
 
@@ -81,7 +95,7 @@ bool SettingsFile::Save(const Settings& settings) const {
   // rename the truncated file over the records, so flush and sync here and check each step.
   const bool written = file.write(line.data(), qint64(line.size())) == qint64(line.size()) &&
                        file.flush() && file.error() == QFileDevice::NoError &&
-                       ::fsync(file.handle()) == 0;
+                       SyncFile(file.handle());
   if (!written) {
     file.cancelWriting();  // the temporary file goes, the old file stays
     return false;

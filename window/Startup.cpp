@@ -1,11 +1,14 @@
 #include "window/Startup.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QSocketNotifier>
 #include <csignal>
+#endif
 
 namespace vorlund {
 
@@ -16,6 +19,8 @@ QString SettingsErrorText(const SettingsError& error, const QString& path) {
       .arg(error.Number)
       .arg(QString::fromStdString(error.Description), QDir::toNativeSeparators(path));
 }
+
+#ifdef Q_OS_UNIX
 
 namespace {
 
@@ -44,5 +49,12 @@ void QuitOnTerminationSignals() {
   action.sa_flags = SA_RESTART;
   for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
 }
+
+#else
+
+// Elsewhere the session ends programs through the toolkit's own quit path.
+void QuitOnTerminationSignals() {}
+
+#endif
 
 }  // namespace vorlund
