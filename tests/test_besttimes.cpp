@@ -194,13 +194,7 @@ class TestBestTimes : public QObject {
     Open();
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Best Times"));
     QCOMPARE(dialog_->size(), QSize(332, 170));
-    QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
-    QVERIFY(dialog_->isModal());
-    const Qt::WindowFlags flags = dialog_->windowFlags();
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                       Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(vorlund::test::HasFixedModalFrame(*dialog_));
     QVERIFY(!dialog_->close());
     QVERIFY(dialog_->isVisible());
   }

@@ -128,13 +128,7 @@ class TestCustom : public QObject {
     Open(8, 8, 10);
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Custom Fields Entry"));
     QCOMPARE(dialog_->size(), QSize(237, 118));
-    QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());
-    QVERIFY(dialog_->isModal());
-    const Qt::WindowFlags flags = dialog_->windowFlags();
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                       Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(vorlund::test::HasFixedModalFrame(*dialog_));
   }
 
   void tabCycle() {

@@ -60,4 +60,14 @@ inline std::shared_ptr<ModalOutcome> WhenModal(std::function<void(QDialog*)> act
   return d->outcome;
 }
 
+// A dialog of the game's own kind: modal, of one fixed size, with a title bar that holds no
+// close, minimise, maximise or system menu button.
+inline bool HasFixedModalFrame(const QDialog& dialog) {
+  const Qt::WindowFlags flags = dialog.windowFlags();
+  return dialog.isModal() && dialog.minimumSize() == dialog.maximumSize() &&
+         (flags & Qt::CustomizeWindowHint) && (flags & Qt::WindowTitleHint) &&
+         !(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                    Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint));
+}
+
 }  // namespace vorlund::test
