@@ -13,11 +13,12 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/BestTimesDialog.h"
+#include "dialogs/Feedback.h"
 #include "model/Game.h"
-#include "records/BestTimesDialog.h"
-#include "records/Feedback.h"
 #include "support/Modal.h"
 #include "support/Recorder.h"
+#include "support/RecordingFeedback.h"
 
 using vorlund::frmBestTimes;
 using vorlund::Game;
@@ -34,9 +35,10 @@ class TestBestTimes : public QObject {
   vorlund::test::Recorder window_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<frmBestTimes> dialog_;
-  int beeps_ = 0;
-  QStringList asked_;
-  bool answer_ = false;
+  vorlund::test::RecordingFeedback feedback_;
+  int& beeps_ = feedback_.beeps;
+  QStringList& asked_ = feedback_.asked;
+  bool& answer_ = feedback_.answer;
 
   void MakeGame() {
     game_ = std::make_unique<Game>(window_);
@@ -44,7 +46,7 @@ class TestBestTimes : public QObject {
   }
   // Loads and shows the dialog, active, as exec() would.
   void Open() {
-    dialog_ = std::make_unique<frmBestTimes>(*game_);
+    dialog_ = std::make_unique<frmBestTimes>(*game_, feedback_);
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
   }
@@ -62,7 +64,7 @@ class TestBestTimes : public QObject {
     if (!w) qFatal("no control %s", qPrintable(name));
     return w;
   }
-  QLineEdit* Name(int row) { return Get<QLineEdit>(QStringLiteral("txtSweeper%1").arg(row)); }
+  QLineEdit* Name(int row) { return Get<QLineEdit>(QStringLiteral("txtHolder%1").arg(row)); }
   QLabel* Score(int row) { return Get<QLabel>(QStringLiteral("lblScore%1").arg(row)); }
   QString FocusName() {
     QWidget* w = QApplication::focusWidget();
@@ -103,17 +105,10 @@ class TestBestTimes : public QObject {
   void init() {
     beeps_ = 0;
     asked_.clear();
-    vorlund::SetBeepHook([this] { ++beeps_; });
-    vorlund::SetAskHook([this](const QString& title, const QString& text) {
-      asked_ << title << text;
-      return answer_;
-    });
   }
   void cleanup() {
     dialog_.reset();
     game_.reset();
-    vorlund::SetBeepHook({});
-    vorlund::SetAskHook({});
   }
 
   void controls_data() {
@@ -142,15 +137,15 @@ class TestBestTimes : public QObject {
     QTest::newRow("lblScore2") << "lblScore2"
                                << "Frame1"
                                << "" << QRect(112, 80, 65, 17);
-    QTest::newRow("txtSweeper0") << "txtSweeper0"
-                                 << ""
-                                 << "" << QRect(224, 32, 81, 19);
-    QTest::newRow("txtSweeper1") << "txtSweeper1"
-                                 << ""
-                                 << "" << QRect(224, 56, 81, 19);
-    QTest::newRow("txtSweeper2") << "txtSweeper2"
-                                 << ""
-                                 << "" << QRect(224, 88, 81, 19);
+    QTest::newRow("txtHolder0") << "txtHolder0"
+                                << ""
+                                << "" << QRect(224, 32, 81, 19);
+    QTest::newRow("txtHolder1") << "txtHolder1"
+                                << ""
+                                << "" << QRect(224, 56, 81, 19);
+    QTest::newRow("txtHolder2") << "txtHolder2"
+                                << ""
+                                << "" << QRect(224, 88, 81, 19);
     QTest::newRow("cmdReset") << "cmdReset"
                               << ""
                               << "&Reset Scores" << QRect(128, 136, 89, 25);
@@ -185,7 +180,7 @@ class TestBestTimes : public QObject {
       QVERIFY(qobject_cast<QLineEdit*>(w));
       QCOMPARE(w->focusPolicy(), Qt::StrongFocus);
     }
-    if (name.startsWith("lblScore") || name.startsWith("txtSweeper"))
+    if (name.startsWith("lblScore") || name.startsWith("txtHolder"))
       QCOMPARE(w->property("index").toInt(), name.right(1).toInt());
   }
 
@@ -211,14 +206,13 @@ class TestBestTimes : public QObject {
       if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
       w = w->nextInFocusChain();
     } while (w != Get<QWidget>("cmdOK"));
-    QCOMPARE(chain,
-             (QStringList{"cmdOK", "cmdReset", "txtSweeper0", "txtSweeper1", "txtSweeper2"}));
+    QCOMPARE(chain, (QStringList{"cmdOK", "cmdReset", "txtHolder0", "txtHolder1", "txtHolder2"}));
     QStringList tabs{FocusName()};
     for (int i = 0; i < 3; ++i) {
       Key(Qt::Key_Tab);
       tabs << FocusName();
     }
-    QCOMPARE(tabs, (QStringList{"cmdOK", "cmdReset", "txtSweeper0", "cmdOK"}));
+    QCOMPARE(tabs, (QStringList{"cmdOK", "cmdReset", "txtHolder0", "cmdOK"}));
   }
 
   void noRecords() {
@@ -232,7 +226,7 @@ class TestBestTimes : public QObject {
     QCOMPARE(FocusName(), QStringLiteral("cmdOK"));
     // A read-only box takes no typing.
     QTest::mouseClick(Name(1), Qt::LeftButton);
-    QCOMPARE(FocusName(), QStringLiteral("txtSweeper1"));
+    QCOMPARE(FocusName(), QStringLiteral("txtHolder1"));
     QTest::keyClicks(Name(1), "abc");
     QCOMPARE(Name(1)->text(), QString());
   }
@@ -272,7 +266,7 @@ class TestBestTimes : public QObject {
     QCOMPARE(Score(2)->text(), QStringLiteral("120 seconds"));
     QCOMPARE(Name(2)->text(), QStringLiteral("Old Hand"));
     QVERIFY(OpenLook(2));
-    QCOMPARE(FocusName(), QStringLiteral("txtSweeper2"));
+    QCOMPARE(FocusName(), QStringLiteral("txtHolder2"));
     QVERIFY(ShownLook(0));
     QVERIFY(ShownLook(1));
   }
@@ -327,17 +321,17 @@ class TestBestTimes : public QObject {
     game_->Level = vorlund::Intermediate;
     game_->BestTime[1] = 77;
     game_->RecordPending = vorlund::True;
-    frmBestTimes dialog(*game_);
+    frmBestTimes dialog(*game_, feedback_);
     QString focusAtOpening;
     const auto outcome = vorlund::test::WhenModal([&](QDialog* modal) {
       focusAtOpening = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
       for (QChar c : QString::fromUtf8("Zo\xc3\xab"))
-        TypeChar(modal->findChild<QWidget*>("txtSweeper1"), QString(c));
+        TypeChar(modal->findChild<QWidget*>("txtHolder1"), QString(c));
       QTest::mouseClick(modal->findChild<QWidget*>("cmdOK"), Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(outcome->reached);
-    QCOMPARE(focusAtOpening, QStringLiteral("txtSweeper1"));
+    QCOMPARE(focusAtOpening, QStringLiteral("txtHolder1"));
     QCOMPARE(game_->BestName[1], std::string("Zo\xc3\xab"));
   }
 
@@ -440,15 +434,45 @@ class TestBestTimes : public QObject {
     QCOMPARE(game_->BestName[1], (name + "ed").toStdString());
   }
 
-  // Enter and Escape close nothing: there is no default and no cancel button.
-  void enterAndEscapeCloseNothing() {
+  // Enter presses the button that has the focus, never while the name box has it: there is no
+  // default button. Escape closes nothing: there is no cancel button.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("Return on OK") << int(Qt::Key_Return) << "cmdOK" << true << false;
+    QTest::newRow("keypad Enter on OK") << int(Qt::Key_Enter) << "cmdOK" << true << false;
+    QTest::newRow("Return on Reset Scores") << int(Qt::Key_Return) << "cmdReset" << true << true;
+    QTest::newRow("Return in the name box")
+        << int(Qt::Key_Return) << "txtHolder0" << false << false;
+    QTest::newRow("keypad Enter in the name box")
+        << int(Qt::Key_Enter) << "txtHolder0" << false << false;
+    QTest::newRow("Escape in the name box")
+        << int(Qt::Key_Escape) << "txtHolder0" << false << false;
+    QTest::newRow("Escape on OK") << int(Qt::Key_Escape) << "cmdOK" << false << false;
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(bool, closes);
+    QFETCH(bool, asks);
     OpenRecord(vorlund::Beginner, 9, "");
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) Key(key);
-    QVERIFY(OpenLook(0));
-    Key(Qt::Key_Tab);
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) Key(key);
-    QVERIFY(dialog_->isVisible());
-    QCOMPARE(dialog_->result(), 0);
+    QTest::keyClicks(Name(0), "Ivy");
+    // From the open name box: Tab lands on OK, a second Tab on Reset Scores.
+    if (focus != "txtHolder0") Key(Qt::Key_Tab);
+    if (focus == "cmdReset") Key(Qt::Key_Tab);
+    QCOMPARE(FocusName(), focus);
+    Key(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(!dialog_->isVisible(), closes);
+    QCOMPARE(asked_.size(), asks ? 2 : 0);
+    if (closes) QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+    if (focus == "txtHolder0") {
+      QVERIFY(OpenLook(0));
+      QCOMPARE(FocusName(), focus);
+    }
+    // The typed name was kept whichever way the box was left.
+    if (focus != "txtHolder0" || closes) QCOMPARE(game_->BestName[0], std::string("Ivy"));
   }
 
   void resetAnsweredNo() {
@@ -506,7 +530,6 @@ class TestBestTimes : public QObject {
   }
   void askYesNoBox() {
     QFETCH(bool, clickYes);
-    vorlund::SetAskHook({});
     QString title, text;
     bool noIcon = false, yesDefault = false;
     std::function<void(int)> answer = [&](int tries) {
@@ -522,7 +545,7 @@ class TestBestTimes : public QObject {
       box->button(clickYes ? QMessageBox::Yes : QMessageBox::No)->click();
     };
     QTimer::singleShot(0, this, [&answer] { answer(500); });
-    const bool result = vorlund::AskYesNo(nullptr, "Vorlund", "Sure?");
+    const bool result = vorlund::DesktopFeedback().AskYesNo(nullptr, "Vorlund", "Sure?");
     QCOMPARE(result, clickYes);
     QCOMPARE(title, QStringLiteral("Vorlund"));
     QCOMPARE(text, QStringLiteral("Sure?"));

@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/CustomDialog.h"
 #include "model/Game.h"
-#include "records/CustomDialog.h"
-#include "records/Feedback.h"
 #include "support/Modal.h"
 #include "support/Recorder.h"
+#include "support/RecordingFeedback.h"
 
 using vorlund::frmCustom;
 using vorlund::Game;
@@ -27,7 +27,8 @@ class TestCustom : public QObject {
   vorlund::test::Recorder window_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<frmCustom> dialog_;
-  int beeps_ = 0;
+  vorlund::test::RecordingFeedback feedback_;
+  int& beeps_ = feedback_.beeps;
 
   // Opens the dialog on the given field, shown and active, as exec() would.
   void Open(int16_t rows, int16_t columns, int16_t mines) {
@@ -37,7 +38,7 @@ class TestCustom : public QObject {
     game_->FieldHeight = rows;
     game_->FieldWidth = columns;
     game_->MineCount = mines;
-    dialog_ = std::make_unique<frmCustom>(*game_);
+    dialog_ = std::make_unique<frmCustom>(*game_, feedback_);
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
   }
@@ -74,14 +75,10 @@ class TestCustom : public QObject {
   }
 
  private slots:
-  void init() {
-    beeps_ = 0;
-    vorlund::SetBeepHook([this] { ++beeps_; });
-  }
+  void init() { beeps_ = 0; }
   void cleanup() {
     dialog_.reset();
     game_.reset();
-    vorlund::SetBeepHook({});
   }
 
   void controls_data() {
@@ -166,7 +163,7 @@ class TestCustom : public QObject {
     game_->FieldHeight = 16;
     game_->FieldWidth = 30;
     game_->MineCount = 99;
-    frmCustom dialog(*game_);
+    frmCustom dialog(*game_, feedback_);
     QString focusAtOpening;
     const auto outcome = vorlund::test::WhenModal([&](QDialog* modal) {
       focusAtOpening = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
@@ -268,17 +265,47 @@ class TestCustom : public QObject {
     QCOMPARE(beeps_, 0);
   }
 
-  // Enter and Escape close nothing: there is no default and no cancel button.
-  void enterAndEscapeOnButtons() {
+  // Enter presses the button that has the focus; in a box it beeps and presses nothing, as
+  // there is no default button. Escape closes nothing: there is no cancel button.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("result");  // -1: the dialog stays open
+    QTest::newRow("Return on OK") << int(Qt::Key_Return) << "cmdOK" << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter on OK") << int(Qt::Key_Enter) << "cmdOK" << int(QDialog::Accepted);
+    QTest::newRow("Return on Cancel")
+        << int(Qt::Key_Return) << "cmdCancel" << int(QDialog::Rejected);
+    QTest::newRow("Return in a box") << int(Qt::Key_Return) << "txtWidth" << -1;
+    QTest::newRow("keypad Enter in a box") << int(Qt::Key_Enter) << "txtMines" << -1;
+    QTest::newRow("Escape on OK") << int(Qt::Key_Escape) << "cmdOK" << -1;
+    QTest::newRow("Escape on Cancel") << int(Qt::Key_Escape) << "cmdCancel" << -1;
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(int, result);
     Open(8, 8, 10);
-    Key(Qt::Key_Return);
-    Key(Qt::Key_Enter);
-    Key(Qt::Key_Escape);
-    Key(Qt::Key_Tab);
-    Key(Qt::Key_Escape);
-    Key(Qt::Key_Return);
-    QVERIFY(dialog_->isVisible());
-    QCOMPARE(dialog_->result(), 0);
+    Enter('h', "12");
+    // Backwards from the Height box: Cancel, then OK; forwards: Width, Mines.
+    const QStringList order{"cmdOK", "cmdCancel", "txtHeight", "txtWidth", "txtMines"};
+    while (FocusName() != focus) {
+      const int from = order.indexOf(FocusName());
+      Key(order.indexOf(focus) < from ? Qt::Key_Backtab : Qt::Key_Tab);
+      if (order.indexOf(FocusName()) == from) QFAIL("the focus does not move");
+    }
+    const int beepsBefore = beeps_;
+    Key(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    if (result < 0) {
+      QVERIFY(dialog_->isVisible());
+      QCOMPARE(FocusName(), focus);
+      QCOMPARE(beeps_, beepsBefore + (focus.startsWith("txt") ? 1 : 0));
+      QVERIFY(Stored(8, 8, 10));
+    } else {
+      QVERIFY(!dialog_->isVisible());
+      QCOMPARE(dialog_->result(), result);
+      QCOMPARE(Stored(12, 8, 10), result == QDialog::Accepted);
+      QCOMPARE(beeps_, beepsBefore);
+    }
   }
 
   void ranges_data() {

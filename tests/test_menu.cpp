@@ -11,7 +11,6 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "records/Feedback.h"
 #include "support/Modal.h"
 #include "support/WindowFixture.h"
 #include "window/HelpViewer.h"
@@ -131,12 +130,7 @@ class MenuTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    beeps_ = 0;
-    SetBeepHook([this] { ++beeps_; });
-  }
-  void cleanup() { SetBeepHook({}); }
+  void init() { QStandardPaths::setTestModeEnabled(true); }
 
   void menuBarHoldsGameAndHelp();
   void items_data();
@@ -172,7 +166,6 @@ class MenuTest : public QObject {
   void colorCannotBeChosen();
 
  private:
-  int beeps_ = 0;
 };
 
 void MenuTest::menuBarHoldsGameAndHelp() {
@@ -395,7 +388,7 @@ void MenuTest::customWithOK() {
   // The check mark and the level move before the dialog opens.
   QVERIFY(seen.customCheckedMeanwhile);
   QCOMPARE(seen.levelMeanwhile, Custom);
-  QCOMPARE(beeps_, 0);
+  QCOMPARE(f.feedback.beeps, 0);
 
   QCOMPARE(CheckedLevelItems(*f.window), QStringList{"mnuGameCustom"});
   QCOMPARE(f.game().Level, Custom);
@@ -462,19 +455,19 @@ void MenuTest::customMineLimitFollowsTheNewField() {
   } seen;
   int base = 0;
   auto outcome = WhenModal([&](QDialog* dialog) {
-    base = beeps_;
+    base = f.feedback.beeps;
     // 24 x 30 allows 662 mines: one more is refused when the focus tries to leave.
     Type("h24w30m663h");
-    seen.beepsAfterTooMany = beeps_ - base;
+    seen.beepsAfterTooMany = f.feedback.beeps - base;
     seen.focusAfterTooMany = QApplication::focusWidget()->objectName();
     seen.selectedAfterTooMany = dialog->findChild<QLineEdit*>("txtMines")->selectedText();
     Type("662h");
-    seen.beepsAfterLimit = beeps_ - base;
+    seen.beepsAfterLimit = f.feedback.beeps - base;
     seen.focusAfterLimit = QApplication::focusWidget()->objectName();
     // Shrinking the field afterwards leaves 662 mines for 8 x 30 cells: OK refuses them.
     Type("8w");
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-    seen.beepsAfterShrink = beeps_ - base;
+    seen.beepsAfterShrink = f.feedback.beeps - base;
     seen.openAfterShrink = dialog->isVisible();
     seen.focusAfterShrink = QApplication::focusWidget()->objectName();
     seen.selectedAfterShrink = dialog->findChild<QLineEdit*>("txtMines")->selectedText();

@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "records/BestTimesDialog.h"
-#include "records/Feedback.h"
+#include "dialogs/BestTimesDialog.h"
 #include "support/Modal.h"
+#include "support/RecordingFeedback.h"
 #include "support/WindowFixture.h"
 
 using namespace vorlund;
@@ -20,7 +20,7 @@ namespace {
 
 // A window with its own best times dialog, not the fixture's counter.
 bool StartWithTheRealDialog(WindowFixture& f) {
-  f.window = std::make_unique<Vorlund2>(f.settingsPath());
+  f.window = std::make_unique<Vorlund2>(f.settingsPath(), &f.feedback);
   if (f.window->Load()) return false;
   f.window->show();
   if (!QTest::qWaitForWindowExposed(f.window.get())) return false;
@@ -61,7 +61,7 @@ DialogSeen Look(QDialog* dialog, Game& game) {
   DialogSeen seen;
   for (int i = 0; i < 3; ++i) {
     seen.times << dialog->findChild<QLabel*>(QStringLiteral("lblScore%1").arg(i))->text();
-    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtSweeper%1").arg(i));
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtHolder%1").arg(i));
     seen.names << box->text();
     seen.readOnly << box->isReadOnly();
     seen.framed << box->hasFrame();
@@ -79,11 +79,7 @@ class RecordFlowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    SetAskHook([](const QString&, const QString&) { return false; });
-  }
-  void cleanup() { SetAskHook({}); }
+  void init() { QStandardPaths::setTestModeEnabled(true); }
 
   void recordIsTypedKeptAndSurvivesARestart_data();
   void recordIsTypedKeptAndSurvivesARestart();
@@ -113,7 +109,7 @@ void RecordFlowTest::recordIsTypedKeptAndSurvivesARestart() {
   auto outcome = WhenModal([&](QDialog* dialog) {
     title = dialog->windowTitle();
     open = Look(dialog, f.game());
-    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtSweeper%1").arg(row));
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtHolder%1").arg(row));
     // The winner's typing replaces the previous holder's name.
     QTest::keyClicks(box, QStringLiteral("Ada L."));
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
@@ -132,7 +128,7 @@ void RecordFlowTest::recordIsTypedKeptAndSurvivesARestart() {
     QCOMPARE(open.readOnly[i], i != row);
     QCOMPARE(open.framed[i], i == row);
   }
-  QCOMPARE(open.focus, QStringLiteral("txtSweeper%1").arg(row));
+  QCOMPARE(open.focus, QStringLiteral("txtHolder%1").arg(row));
   QCOMPARE(open.selected, open.names[row]);
   QVERIFY(open.pending);
 
@@ -210,7 +206,7 @@ void RecordFlowTest::onlyAFasterTimeIsARecord() {
   QCOMPARE(f.game().BestName[0], std::string("Cy"));
   if (record) {
     QCOMPARE(seen.times[0], QStringLiteral("%1 seconds").arg(seconds));
-    QCOMPARE(seen.focus, QStringLiteral("txtSweeper0"));
+    QCOMPARE(seen.focus, QStringLiteral("txtHolder0"));
   }
   QVERIFY(!QApplication::activeModalWidget());
 }

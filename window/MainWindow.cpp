@@ -13,15 +13,15 @@
 #include <cstdlib>
 #include <limits>
 
-#include "records/BestTimesDialog.h"
-#include "records/CustomDialog.h"
+#include "dialogs/BestTimesDialog.h"
+#include "dialogs/CustomDialog.h"
+#include "dialogs/Twips.h"
 #include "window/HelpViewer.h"
 
 namespace vorlund {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int ClockInterval = 1000;
 constexpr int StartupInterval = 1;
 
@@ -32,8 +32,11 @@ bool PlatformPlacesWindows() {
 
 }  // namespace
 
-Vorlund2::Vorlund2(QString settingsPath, QWidget* parent)
-    : QMainWindow(parent), settings_(std::move(settingsPath)) {
+Vorlund2::Vorlund2(QString settingsPath, Feedback* feedback, QWidget* parent)
+    : QMainWindow(parent),
+      ownFeedback_(feedback ? nullptr : std::make_unique<DesktopFeedback>()),
+      feedback_(feedback ? *feedback : *ownFeedback_),
+      settings_(std::move(settingsPath)) {
   setObjectName(QStringLiteral("Vorlund2"));
   setWindowTitle(QStringLiteral("Vorlund2"));
   setWindowIcon(QIcon(QPixmap::fromImage(StoredPicture(QStringLiteral("Icon")))));
@@ -53,11 +56,11 @@ Vorlund2::Vorlund2(QString settingsPath, QWidget* parent)
   connect(&timer1_, &QTimer::timeout, this, &Vorlund2::Timer1Tick);
 
   showBestTimes = [this] {
-    frmBestTimes dialog(game_, this);
+    frmBestTimes dialog(game_, feedback_, this);
     dialog.exec();
   };
   showCustom = [this] {
-    frmCustom dialog(game_, this);
+    frmCustom dialog(game_, feedback_, this);
     dialog.exec();
   };
   showHelp = [this] { ShowHelp(this, QCoreApplication::applicationDirPath()); };
@@ -184,8 +187,7 @@ std::optional<SettingsError> Vorlund2::Load() {
 
 void Vorlund2::PlaceWindow() {
   if (!PlatformPlacesWindows()) return;
-  QPoint pos(static_cast<int>(std::lround(game_.WindowLeft / double(TwipsPerPixel))),
-             static_cast<int>(std::lround(game_.WindowTop / double(TwipsPerPixel))));
+  QPoint pos(PixelsFromTwips(game_.WindowLeft), PixelsFromTwips(game_.WindowTop));
   // A stored position off every screen (a monitor since unplugged, a hand-edited file) is moved
   // onto the nearest screen; one that shows at least a corner of the window is kept.
   const QSize size(std::max(width(), 64), std::max(height(), 64));
@@ -220,7 +222,7 @@ void Vorlund2::SaveSettings() {
     game_.WindowLeft = 0;
   } else if (PlatformPlacesWindows()) {
     auto twips = [](int pixels, int16_t& into) {
-      const long value = std::lround(double(pixels) * TwipsPerPixel);
+      const long value = TwipsFromPixels(pixels);
       if (value >= std::numeric_limits<int16_t>::min() &&
           value <= std::numeric_limits<int16_t>::max())
         into = static_cast<int16_t>(value);

@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "dialogs/Feedback.h"
 #include "model/Game.h"
 #include "records/SettingsFile.h"
 #include "window/Layout.h"
@@ -24,7 +26,9 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   Q_OBJECT
 
  public:
-  explicit Vorlund2(QString settingsPath, QWidget* parent = nullptr);
+  // The window's beep and questions, and those of its dialogs, go to feedback; without one
+  // they are the desktop's own.
+  explicit Vorlund2(QString settingsPath, Feedback* feedback = nullptr, QWidget* parent = nullptr);
   ~Vorlund2() override;
 
   // The window's start-up. Fails only when the settings file exists but cannot be read; the
@@ -59,6 +63,7 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   Surface* surface() const { return surface_; }
   QTimer& timer() { return timer1_; }
   QString settingsPath() const { return settings_.path(); }
+  Feedback& feedback() { return feedback_; }
   bool firstTickDone() const { return firstTickDone_; }
 
   // Dialogs and help are opened through these, so tests can stand in for them.
@@ -79,6 +84,8 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   void PlaceWindow();
   QAction* levelItem(int32_t level) const;
 
+  std::unique_ptr<Feedback> ownFeedback_;
+  Feedback& feedback_;
   Game game_{*this};
   SettingsFile settings_;
   SpriteSet sprites_;

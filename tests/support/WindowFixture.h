@@ -10,6 +10,7 @@
 
 #include <QMenuBar>
 
+#include "support/RecordingFeedback.h"
 #include "window/MainWindow.h"
 
 namespace vorlund::test {
@@ -31,6 +32,8 @@ inline bool Shows(const QImage& shot, int x, int y, const QImage& picture) {
 
 struct WindowFixture {
   QTemporaryDir dir;
+  // The window's beeps and questions; declared before the window, which refers to it.
+  RecordingFeedback feedback;
   std::unique_ptr<Vorlund2> window;
   // A win with a record would open the modal best times dialog; tests count it instead, unless
   // they put the real one back.
@@ -50,7 +53,7 @@ struct WindowFixture {
   }
 
   void make() {
-    window = std::make_unique<Vorlund2>(settingsPath());
+    window = std::make_unique<Vorlund2>(settingsPath(), &feedback);
     window->showBestTimes = [this] { ++bestTimesShown; };
   }
 

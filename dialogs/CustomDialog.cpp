@@ -1,9 +1,8 @@
-#include "records/CustomDialog.h"
+#include "dialogs/CustomDialog.h"
 
 #include <limits>
 #include <optional>
 
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,17 +11,13 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include "dialogs/Feedback.h"
+#include "dialogs/Twips.h"
 #include "model/Game.h"
-#include "records/Feedback.h"
 
 namespace vorlund {
 
 namespace {
-
-// Layouts are given in twips, 15 to a pixel.
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 bool IsDigits(const QString& text) {
   for (QChar c : text)
@@ -52,12 +47,9 @@ class DigitsValidator : public QValidator {
 
 }  // namespace
 
-frmCustom::frmCustom(Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
-  setWindowTitle(QStringLiteral("Custom Fields Entry"));
-  setModal(true);
-  setFixedSize(3555 / 15, 1770 / 15);
-
+frmCustom::frmCustom(Game& game, Feedback& feedback, QWidget* parent)
+    : FixedDialog(QStringLiteral("Custom Fields Entry"), 3555, 1770, feedback, parent),
+      game_(game) {
   accepted_[Height] = game_.FieldHeight;
   accepted_[Width] = game_.FieldWidth;
   accepted_[Mines] = game_.MineCount;
@@ -76,16 +68,16 @@ frmCustom::frmCustom(Game& game, QWidget* parent)
     QLineEdit* box = new QLineEdit(this);
     boxes_[i] = box;
     box->setObjectName(QString::fromLatin1(kRows[i].boxName));
-    box->setGeometry(Twips(1080, kRows[i].top, 975, 315));
+    box->setGeometry(TwipsRect(1080, kRows[i].top, 975, 315));
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setValidator(new DigitsValidator(box));
     box->setText(QString::number(accepted_[i]));
-    connect(box, &QLineEdit::inputRejected, this, [] { Beep(); });
+    connect(box, &QLineEdit::inputRejected, this, [this] { feedback_.Beep(); });
 
     QLabel* label = new QLabel(QString::fromLatin1(kRows[i].label), this);
     labels_[i] = label;
     label->setObjectName(QString::fromLatin1(kRows[i].labelName));
-    label->setGeometry(Twips(240, kRows[i].top, kRows[i].labelWidth, 255));
+    label->setGeometry(TwipsRect(240, kRows[i].top, kRows[i].labelWidth, 255));
     label->setFocusPolicy(Qt::NoFocus);
     // The buddy underlines the access letter; its Alt shortcut is routed through the check.
     label->setBuddy(box);
@@ -94,12 +86,13 @@ frmCustom::frmCustom(Game& game, QWidget* parent)
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("cmdOK"));
-  ok_->setGeometry(Twips(2280, 240, 975, 375));
+  ok_->setGeometry(TwipsRect(2280, 240, 975, 375));
   cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("cmdCancel"));
-  cancel_->setGeometry(Twips(2280, 720, 975, 375));
+  cancel_->setGeometry(TwipsRect(2280, 720, 975, 375));
   for (QPushButton* button : {ok_, cancel_}) {
-    // No default and no cancel button: Enter and Escape close nothing.
+    // No default and no cancel button: Escape closes nothing, and Enter presses only the
+    // button that has the focus.
     button->setAutoDefault(false);
     button->setDefault(false);
   }
@@ -163,7 +156,7 @@ int frmCustom::Highest(int box) const {
 
 void frmCustom::Refuse(int box) {
   boxes_[box]->selectAll();
-  Beep();
+  feedback_.Beep();
 }
 
 bool frmCustom::Validate(int box) {
@@ -224,7 +217,7 @@ bool frmCustom::HandleKey(QKeyEvent* event, QObject* receiver) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-      Beep();
+      feedback_.Beep();
       return true;
     default:
       break;
@@ -234,7 +227,7 @@ bool frmCustom::HandleKey(QKeyEvent* event, QObject* receiver) {
   for (QChar c : text) printable = printable || c.isPrint();
   if (!printable) return false;
   if (IsDigits(text)) return false;
-  Beep();
+  feedback_.Beep();
   return true;
 }
 
@@ -274,14 +267,14 @@ void frmCustom::ClickOK() {
   // A value of 0 (or any other out-of-range one) can only come from the field in play.
   for (int box : {Height, Width, Mines})
     if (accepted_[box] == 0) {
-      Beep();
+      feedback_.Beep();
       boxes_[Height]->setFocus(Qt::OtherFocusReason);
       return;
     }
   for (int box : {Height, Width, Mines})
     if (accepted_[box] < Lowest(box) || accepted_[box] > Highest(box)) {
       // Mines accepted for a larger field than the one now held: laying it could never end.
-      Beep();
+      feedback_.Beep();
       boxes_[box]->setFocus(Qt::OtherFocusReason);
       boxes_[box]->selectAll();
       return;
@@ -294,17 +287,7 @@ void frmCustom::ClickOK() {
 
 void frmCustom::keyPressEvent(QKeyEvent* event) {
   if (HandleKey(event, this)) return;
-  // There is no cancel button, so Escape closes nothing.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void frmCustom::closeEvent(QCloseEvent* event) {
-  // No close button: only the dialog's own buttons close it, never a close request.
-  event->ignore();
+  FixedDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlund

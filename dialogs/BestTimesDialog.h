@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include <QDialog>
+#include "dialogs/FixedDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -14,23 +14,24 @@ class QPushButton;
 
 namespace vorlund {
 
+class Feedback;
 class Game;
 
-class frmBestTimes : public QDialog {
+class frmBestTimes : public FixedDialog {
   Q_OBJECT
 
  public:
   // Load: fills the rows from game.BestTime and game.BestName. Show it with exec() and destroy
   // it afterwards; a record holder's row opens for entry when game.RecordPending is set.
-  explicit frmBestTimes(Game& game, QWidget* parent = nullptr);
+  frmBestTimes(Game& game, Feedback& feedback, QWidget* parent = nullptr);
   ~frmBestTimes() override;
 
   void done(int result) override;
+  // Stores the text of a name box still open for entry, leaving it open.
+  void StoreOpenName();
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,27 +1,22 @@
-#include "records/BestTimesDialog.h"
+#include "dialogs/BestTimesDialog.h"
 
 #include <limits>
 
-#include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
 
+#include "dialogs/Feedback.h"
+#include "dialogs/Twips.h"
 #include "model/Game.h"
-#include "records/Feedback.h"
 
 namespace vorlund {
 
 namespace {
-
-// Layouts are given in twips, 15 to a pixel.
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 // Lets through only names the settings file stores so that they read back: no double quote
 // (it ends the quoted field), nothing beyond ISO 8859-1 (the file is Latin-1), no control
@@ -66,15 +61,11 @@ QString TimeText(int16_t seconds) {
 
 }  // namespace
 
-frmBestTimes::frmBestTimes(Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
-  setWindowTitle(QStringLiteral("Best Times"));
-  setModal(true);
-  setFixedSize(4980 / 15, 2550 / 15);
-
+frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
+    : FixedDialog(QStringLiteral("Best Times"), 4980, 2550, feedback, parent), game_(game) {
   frame_ = new QGroupBox(QStringLiteral("Best Vorlunds"), this);
   frame_->setObjectName(QStringLiteral("Frame1"));
-  frame_->setGeometry(Twips(240, 120, 4695, 1695));
+  frame_->setGeometry(TwipsRect(240, 120, 4695, 1695));
   frame_->setFocusPolicy(Qt::NoFocus);
 
   static const char* const kCaptions[3] = {"Beginner :", "Intermediate :", "Expert :"};
@@ -83,13 +74,13 @@ frmBestTimes::frmBestTimes(Game& game, QWidget* parent)
   for (int i = 0; i < 3; ++i) {
     captions_[i] = new QLabel(QString::fromLatin1(kCaptions[i]), frame_);
     captions_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    captions_[i]->setGeometry(Twips(240, kRowTops[i], 975, 255));
+    captions_[i]->setGeometry(TwipsRect(240, kRowTops[i], 975, 255));
     captions_[i]->setFocusPolicy(Qt::NoFocus);
 
     scores_[i] = new QLabel(frame_);
     scores_[i]->setObjectName(QStringLiteral("lblScore%1").arg(i));
     scores_[i]->setProperty("index", i);
-    scores_[i]->setGeometry(Twips(1680, kRowTops[i], 975, 255));
+    scores_[i]->setGeometry(TwipsRect(1680, kRowTops[i], 975, 255));
     scores_[i]->setFocusPolicy(Qt::NoFocus);
     scores_[i]->setText(TimeText(game_.BestTime[i]));
   }
@@ -98,15 +89,15 @@ frmBestTimes::frmBestTimes(Game& game, QWidget* parent)
   for (int i = 0; i < 3; ++i) {
     QLineEdit* box = new QLineEdit(this);
     names_[i] = box;
-    box->setObjectName(QStringLiteral("txtSweeper%1").arg(i));
+    box->setObjectName(QStringLiteral("txtHolder%1").arg(i));
     box->setProperty("index", i);
-    box->setGeometry(Twips(3360, kBoxTops[i], 1215, 285));
+    box->setGeometry(TwipsRect(3360, kBoxTops[i], 1215, 285));
     box->setFocusPolicy(Qt::StrongFocus);
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setValidator(new NameValidator(box));
     box->setText(QString::fromStdString(game_.BestName[i]));
     box->setCursorPosition(0);
-    connect(box, &QLineEdit::inputRejected, this, [] { Beep(); });
+    connect(box, &QLineEdit::inputRejected, this, [this] { feedback_.Beep(); });
     box->installEventFilter(this);
     box->raise();
     ShowLook(i);
@@ -114,12 +105,12 @@ frmBestTimes::frmBestTimes(Game& game, QWidget* parent)
 
   reset_ = new QPushButton(QStringLiteral("&Reset Scores"), this);
   reset_->setObjectName(QStringLiteral("cmdReset"));
-  reset_->setGeometry(Twips(1920, 2040, 1335, 375));
+  reset_->setGeometry(TwipsRect(1920, 2040, 1335, 375));
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("cmdOK"));
-  ok_->setGeometry(Twips(3480, 2040, 1335, 375));
+  ok_->setGeometry(TwipsRect(3480, 2040, 1335, 375));
   for (QPushButton* button : {ok_, reset_}) {
-    // No default button: Enter closes nothing.
+    // No default button: Enter presses only the button that has the focus.
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -127,7 +118,8 @@ frmBestTimes::frmBestTimes(Game& game, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, [this] { accept(); });
   connect(reset_, &QPushButton::clicked, this, [this] { ResetScores(); });
 
-  FitFont(this, {kCaptions[0], kCaptions[1], kCaptions[2], TimeText(NoRecord - 1)}, 975 / 15);
+  FitFont(this, {kCaptions[0], kCaptions[1], kCaptions[2], TimeText(NoRecord - 1)},
+          PixelsFromTwips(975));
 
   setTabOrder(ok_, reset_);
   setTabOrder(reset_, names_[0]);
@@ -198,8 +190,9 @@ bool frmBestTimes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmBestTimes::ResetScores() {
-  const bool yes = AskYesNo(this, QStringLiteral("Vorlund"),
-                            QStringLiteral("Are you sure you want to reset the Best Time Scores?"));
+  const bool yes =
+      feedback_.AskYesNo(this, QStringLiteral("Vorlund"),
+                         QStringLiteral("Are you sure you want to reset the Best Time Scores?"));
   if (yes) {
     for (int i = 0; i < 3; ++i) {
       game_.BestTime[i] = NoRecord;
@@ -212,28 +205,16 @@ void frmBestTimes::ResetScores() {
   accept();
 }
 
+void frmBestTimes::StoreOpenName() {
+  for (int i = 0; i < 3; ++i)
+    if (!names_[i]->isReadOnly()) StoreName(i);
+}
+
 void frmBestTimes::done(int result) {
   // A box still open for entry keeps its text however the dialog is closed.
-  for (int i = 0; i < 3; ++i)
-    if (!names_[i]->isReadOnly()) {
-      StoreName(i);
-      ShowLook(i);
-    }
+  StoreOpenName();
+  for (int i = 0; i < 3; ++i) ShowLook(i);
   QDialog::done(result);
-}
-
-void frmBestTimes::keyPressEvent(QKeyEvent* event) {
-  // There is no cancel button, so Escape closes nothing.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void frmBestTimes::closeEvent(QCloseEvent* event) {
-  // No close button: only the dialog's own buttons close it, never a close request.
-  event->ignore();
 }
 
 }  // namespace vorlund

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include <QDialog>
+#include "dialogs/FixedDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,22 +14,22 @@ class QPushButton;
 
 namespace vorlund {
 
+class Feedback;
 class Game;
 
-class frmCustom : public QDialog {
+class frmCustom : public FixedDialog {
   Q_OBJECT
 
  public:
   // Load: the accepted values and the boxes from game.FieldHeight, FieldWidth and MineCount.
   // Show it with exec() and destroy it afterwards; "OK" accepts, "Cancel" rejects.
-  explicit frmCustom(Game& game, QWidget* parent = nullptr);
+  frmCustom(Game& game, Feedback& feedback, QWidget* parent = nullptr);
   ~frmCustom() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   enum Box { Height = 0, Width = 1, Mines = 2 };
