@@ -152,6 +152,7 @@ class MenuTest : public QObject {
   void startOver();
   void undoAfterALoss_data();
   void undoAfterALoss();
+  void undoLeavesARunningClockRunning();
   void exitClosesAndWritesTheFile_data();
   void exitClosesAndWritesTheFile();
   void exitEndsTheProgram_data();
@@ -746,6 +747,33 @@ void MenuTest::undoAfterALoss() {
   // The mine is still there.
   f.click(Qt::LeftButton, f.cellPoint(10));
   QCOMPARE(f.game().GameOver, True);
+}
+
+// Undo during a game whose clock is counting: the clock neither stops nor starts its second
+// afresh, so Undo chosen often cannot hold the time back.
+void MenuTest::undoLeavesARunningClockRunning() {
+  WindowFixture f;
+  QVERIFY(f.start());
+  f.click(Qt::RightButton, f.cellPoint(0));
+  QTimer& clock = f.window->timer();
+  QVERIFY(clock.isActive());
+  QCOMPARE(clock.interval(), 1000);
+  // Part of the first second goes by.
+  QVERIFY(QTest::qWaitFor([&] { return clock.remainingTime() < 700; }, 5000));
+  for (bool byKey : {false, true}) {
+    // Activating the window runs the event loop, where a tick may fall; measure after it.
+    if (byKey) QVERIFY(Activate(f));
+    const int before = clock.remainingTime();
+    const int16_t seconds = f.game().Seconds;
+    STEP(Run(f, f.window->mnuGameUndo, byKey));
+    QVERIFY(clock.isActive());
+    QCOMPARE(clock.interval(), 1000);
+    QVERIFY2(clock.remainingTime() <= before,
+             qPrintable(QStringLiteral("%1 ms left before Undo, %2 ms after")
+                            .arg(before)
+                            .arg(clock.remainingTime())));
+    QCOMPARE(f.game().Seconds, seconds);
+  }
 }
 
 void MenuTest::exitClosesAndWritesTheFile_data() {

@@ -355,9 +355,12 @@ void Vorlund2::StopClock() {
 }
 
 void Vorlund2::StartClock() {
+  pausedByMinimise_ = false;
+  // A clock already counting runs on: starting it afresh would throw away the part of the
+  // second gone by, and Undo chosen often enough would stop the time altogether.
+  if (firstTickDone_ && timer1_.isActive()) return;
   timer1_.setInterval(ClockInterval);
   timer1_.start();
-  pausedByMinimise_ = false;
 }
 
 bool Vorlund2::DisplayAll() const {
