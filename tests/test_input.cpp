@@ -45,6 +45,7 @@ class InputTest : public QObject {
   void startRestoresLevelOptionsAndRecords();
   void minimisedWindowSavesZeroPosition();
   void negativePositionIsKept();
+  void positionOffEveryScreenIsMovedOnto_data();
   void positionOffEveryScreenIsMovedOnto();
   void unreadableFileEndsStartUpAndIsLeftAlone_data();
   void unreadableFileEndsStartUpAndIsLeftAlone();
@@ -332,13 +333,49 @@ void InputTest::negativePositionIsKept() {
   QVERIFY(f.readSettings().startsWith("0,8,8,10,#TRUE#,-300,-150,"));
 }
 
+// A position that leaves the window out of sight (a monitor since unplugged, a hand-edited file)
+// brings the whole window onto the nearest screen; one that shows a good part of it is kept.
+void InputTest::positionOffEveryScreenIsMovedOnto_data() {
+  QTest::addColumn<QByteArray>("level");
+  QTest::addColumn<int>("left");  // twips
+  QTest::addColumn<int>("top");
+  QTest::addColumn<QPoint>("kept");  // the pixel position when it is kept, else none
+  const QByteArray beginner = "0,8,8,10", expert = "2,30,16,99";
+  QTest::newRow("left of the screen") << beginner << -4500 << 0 << QPoint();
+  QTest::newRow("above the screen") << beginner << 0 << -6000 << QPoint();
+  QTest::newRow("Expert left of the screen") << expert << -9000 << 300 << QPoint();
+  QTest::newRow("right of and below the screen") << beginner << 30000 << 30000 << QPoint();
+  QTest::newRow("far to the top left") << expert << -32768 << -32768 << QPoint();
+  QTest::newRow("partly off the left edge") << beginner << -1500 << 0 << QPoint(-100, 0);
+  QTest::newRow("partly off the top edge") << beginner << 300 << -1500 << QPoint(20, -100);
+}
+
 void InputTest::positionOffEveryScreenIsMovedOnto() {
+  QFETCH(QByteArray, level);
+  QFETCH(int, left);
+  QFETCH(int, top);
+  QFETCH(QPoint, kept);
   WindowFixture f;
-  f.writeSettings("0,8,8,10,#TRUE#,30000,30000,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#");
+  f.writeSettings(level + QStringLiteral(",#TRUE#,%1,%2,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#")
+                              .arg(left)
+                              .arg(top)
+                              .toLatin1());
   QVERIFY(f.start());
+  const QRect frame = f.window->frameGeometry();
+  const QByteArray where = QStringLiteral("window at %1,%2 size %3x%4")
+                               .arg(frame.x())
+                               .arg(frame.y())
+                               .arg(frame.width())
+                               .arg(frame.height())
+                               .toLatin1();
+  if (!kept.isNull()) {
+    QVERIFY2(f.window->pos() == kept, where.constData());
+    return;
+  }
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  QVERIFY2(screen.contains(f.window->pos()),
-           qPrintable(QStringLiteral("%1,%2").arg(f.window->pos().x()).arg(f.window->pos().y())));
+  QVERIFY2(screen.contains(frame), where.constData());
+  // The window's size is its own, not a default it had before its layout.
+  QCOMPARE(f.window->size(), f.window->sizeHint());
 }
 
 void InputTest::unreadableFileEndsStartUpAndIsLeftAlone_data() {

@@ -176,8 +176,9 @@ std::optional<SettingsError> Vorlund2::Load() {
   CheckLevelItem(game_.Level);
 
   LoadSprites();
-  PlaceWindow();
   LayoutWindow();
+  // Placed once the layout has given the window its size, so the on-screen check sees it.
+  PlaceWindow();
 
   timer1_.stop();
   timer1_.setInterval(StartupInterval);
@@ -189,14 +190,20 @@ void Vorlund2::PlaceWindow() {
   if (!PlatformPlacesWindows()) return;
   QPoint pos(PixelsFromTwips(game_.WindowLeft), PixelsFromTwips(game_.WindowTop));
   // A stored position off every screen (a monitor since unplugged, a hand-edited file) is moved
-  // onto the nearest screen; one that shows at least a corner of the window is kept.
-  const QSize size(std::max(width(), 64), std::max(height(), 64));
+  // so that the whole window lies on the nearest screen; one that shows at least a corner of the
+  // window is kept. The check takes the window's real outer size: the layout has set it by now,
+  // and the frame is added where the platform knows it, which is once the window is shown (the
+  // start-up tick places a moved window again then).
+  QSize size = this->size();
+  if (const QWindow* native = windowHandle()) {
+    const QMargins frame = native->frameMargins();
+    size += QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  }
   const QRect wanted(pos, size);
-  const QList<QScreen*> screens = QGuiApplication::screens();
   bool visible = false;
   QScreen* nearest = nullptr;
   qint64 best = std::numeric_limits<qint64>::max();
-  for (QScreen* screen : screens) {
+  for (QScreen* screen : QGuiApplication::screens()) {
     const QRect area = screen->availableGeometry();
     const QRect seen = area & wanted;
     if (seen.width() >= 32 && seen.height() >= 32) visible = true;
@@ -209,8 +216,12 @@ void Vorlund2::PlaceWindow() {
   }
   if (!visible && nearest) {
     const QRect area = nearest->availableGeometry();
-    pos.setX(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() - size.width())));
-    pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+    // A window larger than the screen keeps its top-left corner, with the title bar, in sight.
+    const int right = area.left() + area.width() - size.width();
+    const int bottom = area.top() + area.height() - size.height();
+    pos.setX(std::clamp(pos.x(), area.left(), std::max(area.left(), right)));
+    pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), bottom)));
+    movedOnScreen_ = true;
   }
   move(pos);
 }
@@ -380,6 +391,7 @@ void Vorlund2::Timer1Tick() {
     firstTickDone_ = true;
     timer1_.stop();
     SetupBoard();
+    if (movedOnScreen_) PlaceWindow();  // now with the frame
     return;
   }
   if (game_.Seconds < 999) {

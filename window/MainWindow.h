@@ -96,6 +96,8 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   // The clock was counting when the window was minimised, and goes on when it is restored.
   bool pausedByMinimise_ = false;
   bool wasMinimised_ = false;
+  // The stored position was off every screen and the window was brought onto one.
+  bool movedOnScreen_ = false;
 
  public:
   QMenu* mnuGame = nullptr;
