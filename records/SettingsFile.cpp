@@ -8,7 +8,10 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 #ifndef VORLUND_DATA_SUBDIR
@@ -59,15 +62,44 @@ QString SettingsFile::ChooseLocation(const QString& programDir) {
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
 
 SettingsFile::LoadResult SettingsFile::Load() const {
+  const auto cannotOpen = [](const QString& reason) {
+    return LoadResult{Settings{},
+                      SettingsError{SettingsCannotOpen, "The settings file cannot be opened: " +
+                                                            reason.toStdString() + "."}};
+  };
+  QFile file;
+#ifdef Q_OS_UNIX
+  // Opened without waiting and looked at before anything is read: a named pipe or a device in
+  // the file's place would otherwise hang the start before any window shows.
+  const int fd =
+      ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return {Settings{}, std::nullopt};
+    return cannotOpen(qt_error_string(error));
+  }
+  struct stat status = {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int error = errno;
+    const bool folder = S_ISDIR(status.st_mode);
+    const bool known = status.st_mode != 0;
+    ::close(fd);
+    if (!known) return cannotOpen(qt_error_string(error));
+    return cannotOpen(folder ? QStringLiteral("it is a folder")
+                             : QStringLiteral("it is not a regular file"));
+  }
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return cannotOpen(file.errorString());
+  }
+#else
   const QFileInfo info(path_);
   if (!info.exists()) return {Settings{}, std::nullopt};
-
-  QFile file(path_);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-    const QString reason = info.isDir() ? QStringLiteral("it is a folder") : file.errorString();
-    return {Settings{}, SettingsError{SettingsCannotOpen, "The settings file cannot be opened: " +
-                                                              reason.toStdString() + "."}};
-  }
+  if (info.isDir()) return cannotOpen(QStringLiteral("it is a folder"));
+  if (!info.isFile()) return cannotOpen(QStringLiteral("it is not a regular file"));
+  file.setFileName(path_);
+  if (!file.open(QIODevice::ReadOnly)) return cannotOpen(file.errorString());
+#endif
   const QByteArray bytes = file.read(MaxFileSize + 1);
   if (file.error() != QFileDevice::NoError) {
     return {Settings{},

@@ -1,8 +1,17 @@
 // The settings and records file: its exact bytes, reading back what was written, the errors of
 // a damaged file, the out-of-range rule, names that cannot be stored, safe saving, and where the
 // file lives.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <future>
 
 #include <QDir>
 #include <QFile>
@@ -244,6 +253,60 @@ class TestSettings : public QObject {
     QCOMPARE(loaded.error->Number, int(vorlund::SettingsCannotOpen));
     QCOMPARE(QString::fromStdString(loaded.error->Description),
              QStringLiteral("The settings file cannot be opened: it is a folder."));
+  }
+
+  // Whatever stands in the file's place that is not a regular file gets the open error at once;
+  // a named pipe or a device would otherwise hang the start or read without end.
+  void otherKindsOfFileGiveTheOpenError_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("it is not a regular file");
+    QTest::newRow("named pipe") << "pipe" << notRegular;
+    QTest::newRow("device") << "device" << notRegular;
+    QTest::newRow("socket") << "socket" << qt_error_string(ENXIO);
+  }
+  void otherKindsOfFileGiveTheOpenError() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QByteArray path = QFile::encodeName(path_);
+    int socketFd = -1;
+    if (kind == "pipe") {
+      QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else if (kind == "device") {
+      QCOMPARE(::symlink("/dev/null", path.constData()), 0);
+    } else {
+      socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      QVERIFY(socketFd >= 0);
+      sockaddr_un address = {};
+      address.sun_family = AF_UNIX;
+      QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+      std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+      QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    struct stat before = {};
+    QCOMPARE(::lstat(path.constData(), &before), 0);
+
+    auto loading = std::async(std::launch::async, [this] { return SettingsFile(path_).Load(); });
+    if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      // A writer lets a reader stuck on the pipe go, so the test ends instead of hanging.
+      const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+      loading.wait();
+      QFile::remove(path_);
+      QFAIL("reading the settings waited on the file");
+    }
+    const SettingsFile::LoadResult loaded = loading.get();
+    struct stat after = {};
+    QCOMPARE(::lstat(path.constData(), &after), 0);
+    if (socketFd >= 0) ::close(socketFd);
+    QVERIFY(QFile::remove(path_));
+    QVERIFY(loaded.error.has_value());
+    QCOMPARE(loaded.error->Number, int(vorlund::SettingsCannotOpen));
+    QCOMPARE(QString::fromStdString(loaded.error->Description),
+             QStringLiteral("The settings file cannot be opened: %1.").arg(reason));
+    // Left as it was.
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
   }
 
   // Forms the writer never produces but a hand-edited file may have.
