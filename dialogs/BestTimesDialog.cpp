@@ -1,7 +1,5 @@
 #include "dialogs/BestTimesDialog.h"
 
-#include <limits>
-
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,6 +11,7 @@
 #include "dialogs/Feedback.h"
 #include "dialogs/Twips.h"
 #include "model/Game.h"
+#include "records/format/SettingsFormat.h"
 
 namespace vorlund {
 
@@ -93,7 +92,8 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
     box->setProperty("index", i);
     box->setGeometry(TwipsRect(3360, kBoxTops[i], 1215, 285));
     box->setFocusPolicy(Qt::StrongFocus);
-    box->setMaxLength(std::numeric_limits<int>::max());
+    // No longer than the settings file keeps, so every name typed reads back at the next start.
+    box->setMaxLength(int{MaxNameLength});
     box->setValidator(new NameValidator(box));
     box->setText(QString::fromStdString(game_.BestName[i]));
     box->setCursorPosition(0);

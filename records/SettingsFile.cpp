@@ -22,8 +22,7 @@ namespace vorlund {
 
 namespace {
 
-// A settings line is under 200 bytes; anything this large is not one, and is not read whole.
-constexpr qint64 MaxFileSize = 1 << 20;
+constexpr qint64 MaxFileSize = qint64{MaxSettingsFileSize};
 
 #ifdef Q_OS_UNIX
 bool SyncFile(int fd) {

@@ -16,6 +16,7 @@
 #include "dialogs/BestTimesDialog.h"
 #include "dialogs/Feedback.h"
 #include "model/Game.h"
+#include "records/format/SettingsFormat.h"
 #include "support/Modal.h"
 #include "support/Recorder.h"
 #include "support/RecordingFeedback.h"
@@ -422,16 +423,29 @@ class TestBestTimes : public QObject {
     QCOMPARE(game_->BestName[2], (name + QString::fromUtf8(" & \xc3\x9f")).toStdString());
   }
 
-  void longNameKept() {
+  // A name is kept up to the length the settings file reads back, and cut there, with a beep,
+  // however it comes in.
+  void longNameKeptUpToTheFilesLimit_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("at the limit") << int(vorlund::MaxNameLength) - 2 << false;
+    QTest::newRow("over the limit") << int(vorlund::MaxNameLength) + 1000 << true;
+    QTest::newRow("a mebibyte") << (1 << 20) << true;
+  }
+  void longNameKeptUpToTheFilesLimit() {
+    QFETCH(int, length);
+    QFETCH(bool, cut);
     OpenRecord(vorlund::Intermediate, 50, "");
-    const QString name(40000, QLatin1Char('n'));
+    const QString name(length, QLatin1Char('n'));
     QGuiApplication::clipboard()->setText(name);
     Key(Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(Name(1), "ed");
-    QCOMPARE(Name(1)->text().size(), 40002);
-    QCOMPARE(beeps_, 0);
+    const int kept = std::min(length + 2, int(vorlund::MaxNameLength));
+    QCOMPARE(Name(1)->text().size(), kept);
+    QCOMPARE(beeps_ > 0, cut);
     Key(Qt::Key_Tab);
-    QCOMPARE(game_->BestName[1], (name + "ed").toStdString());
+    QCOMPARE(game_->BestName[1].size(), size_t(kept));
+    QCOMPARE(QString::fromStdString(game_->BestName[1]), (name + "ed").left(kept));
   }
 
   // Enter presses the button that has the focus, never while the name box has it: there is no

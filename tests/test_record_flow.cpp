@@ -1,6 +1,7 @@
 // A record from the winning press to the settings file and back: the real best times dialog
 // opens with the new time and the winner's name box, the typed name is kept, and a new window
 // on the same file shows both.
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include "dialogs/BestTimesDialog.h"
+#include "records/format/SettingsFormat.h"
 #include "support/Modal.h"
 #include "support/RecordingFeedback.h"
 #include "support/WindowFixture.h"
@@ -85,6 +87,7 @@ class RecordFlowTest : public QObject {
   void recordIsTypedKeptAndSurvivesARestart();
   void onlyAFasterTimeIsARecord_data();
   void onlyAFasterTimeIsARecord();
+  void aHugeNameStillLetsTheNextStartRead();
 };
 
 void RecordFlowTest::recordIsTypedKeptAndSurvivesARestart_data() {
@@ -209,6 +212,31 @@ void RecordFlowTest::onlyAFasterTimeIsARecord() {
     QCOMPARE(seen.focus, QStringLiteral("txtHolder0"));
   }
   QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A winner who pastes a mebibyte of text as the name: the file written at the end still reads
+// at the next start, with as much of the name as a name may hold.
+void RecordFlowTest::aHugeNameStillLetsTheNextStartRead() {
+  WindowFixture f;
+  f.writeSettings("0,8,8,10,#TRUE#,0,0,40,200,300,\"Bea\",\"Ivo\",\"Exa\",#FALSE#,#FALSE#");
+  QVERIFY(StartWithTheRealDialog(f));
+  LayTopMines(f);
+  const QString huge(1 << 20, QLatin1Char('z'));
+  auto outcome = WhenModal([&](QDialog* dialog) {
+    QApplication::clipboard()->setText(huge);
+    QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("txtHolder0")), Qt::Key_V,
+                    Qt::ControlModifier);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+  });
+  WinAfter(f, 5);
+  QVERIFY(outcome->reached);
+  QVERIFY(!outcome->leftOpen);
+  f.window->close();
+  f.window.reset();
+  QVERIFY(StartWithTheRealDialog(f));
+  QCOMPARE(int(f.game().BestTime[0]), 5);
+  QCOMPARE(QString::fromStdString(f.game().BestName[0]), huge.left(int(MaxNameLength)));
+  QCOMPARE(f.game().BestName[1], std::string("Ivo"));
 }
 
 QTEST_MAIN(RecordFlowTest)

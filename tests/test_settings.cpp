@@ -423,6 +423,37 @@ class TestSettings : public QObject {
     QCOMPARE(QString::fromStdString(vorlund::StorableName(utf8.toStdString())), readBack);
   }
 
+  // The writer's last guard: names longer than the reader keeps are cut, so that whatever is
+  // written reads back, even three names of a mebibyte each.
+  void longNamesAreCutSoTheFileReadsBack_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("at the limit") << int(vorlund::MaxNameLength);
+    QTest::newRow("one over") << int(vorlund::MaxNameLength) + 1;
+    QTest::newRow("a mebibyte") << (1 << 20);
+  }
+  void longNamesAreCutSoTheFileReadsBack() {
+    QFETCH(int, length);
+    Settings s;
+    s.BestTime = {10, 20, 30};
+    // Two-byte characters in memory, one byte each in the file.
+    s.BestName = {std::string(size_t(length), 'a'), QString(length, QChar(0xe9)).toStdString(),
+                  std::string(size_t(length), 'c')};
+    const SettingsFile file(path_);
+    QVERIFY(file.Save(s));
+    QVERIFY(QFileInfo(path_).size() <= qint64(vorlund::MaxSettingsFileSize));
+    const SettingsFile::LoadResult loaded = file.Load();
+    QVERIFY2(!loaded.error, loaded.error ? loaded.error->Description.c_str() : "");
+    const int kept = std::min(length, int(vorlund::MaxNameLength));
+    QCOMPARE(loaded.settings.BestName[0], std::string(size_t(kept), 'a'));
+    QCOMPARE(QString::fromStdString(loaded.settings.BestName[1]), QString(kept, QChar(0xe9)));
+    QCOMPARE(loaded.settings.BestName[2], std::string(size_t(kept), 'c'));
+    QCOMPARE(loaded.settings.BestTime, s.BestTime);
+    // Read back, it is written again unchanged.
+    const QByteArray bytes = ReadBytes(path_);
+    QVERIFY(file.Save(loaded.settings));
+    QCOMPARE(ReadBytes(path_), bytes);
+  }
+
   void storableCharacters() {
     using vorlund::NameCharStorable;
     for (char32_t c : {U' ', U'A', U'z', U'~', U',', U'#', U'\u00a0', U'\u00e9', U'\u00ff'})

@@ -232,10 +232,13 @@ bool NameCharStorable(char32_t c) {
 
 std::string StorableName(std::string_view utf8) {
   std::string out;
-  size_t i = 0;
-  while (i < utf8.size()) {
+  size_t i = 0, kept = 0;
+  while (i < utf8.size() && kept < MaxNameLength) {
     const std::optional<char32_t> c = NextCodePoint(utf8, i);
-    if (c && NameCharStorable(*c)) AppendUtf8(out, *c);
+    if (c && NameCharStorable(*c)) {
+      AppendUtf8(out, *c);
+      ++kept;
+    }
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,15 @@
 namespace vorlund {
 
 inline constexpr const char* SettingsFileName = "Vorlund.vld";
+
+// The reader takes a file up to this size; anything larger is not a settings file.
+inline constexpr size_t MaxSettingsFileSize = size_t{1} << 20;
+// The longest name kept, in characters (one byte each in the file). The name boxes take no more,
+// and the writer cuts anything longer, so a line with three such names still reads back.
+inline constexpr size_t MaxNameLength = 32767;
+// Besides the names a line holds at most 12 numbers of 6 characters, a level of 11, three
+// Booleans of 7, 14 commas, the names' quotes and the line end.
+static_assert(3 * MaxNameLength + 12 * 6 + 11 + 3 * 7 + 14 + 6 + 2 <= MaxSettingsFileSize);
 
 // One settings line, in memory. Names are UTF-8 here, ISO 8859-1 in the file.
 struct Settings {
@@ -56,7 +66,7 @@ std::string FormatSettings(const Settings& settings);
 bool NameCharStorable(char32_t c);
 
 // The UTF-8 name without the characters NameCharStorable refuses (and without any bytes that
-// are not valid UTF-8).
+// are not valid UTF-8), cut to its first MaxNameLength characters.
 std::string StorableName(std::string_view utf8);
 
 // The out-of-range rule for a hand-edited file:
