@@ -7,11 +7,13 @@
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 #endif
 
 #ifndef VORLUND_DATA_SUBDIR
@@ -24,24 +26,126 @@ namespace {
 
 constexpr qint64 MaxFileSize = qint64{MaxSettingsFileSize};
 
-#ifdef Q_OS_UNIX
-bool SyncFile(int fd) {
-  return ::fsync(fd) == 0;
+QString Native(const QString& path) {
+  return QDir::toNativeSeparators(path);
 }
 
-// Makes a finished rename survive a power loss: the folder entry must reach the disk too.
-void SyncFolder(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// Why the folder could not be made: the first part of its path that stands in the way.
+QString FolderFailure(const QString& folder) {
+  QString path = QDir::cleanPath(folder);
+  for (;;) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+      return info.isDir() ? QStringLiteral("the folder %1 cannot be created").arg(Native(folder))
+                          : QStringLiteral("%1 is not a folder").arg(Native(path));
+    }
+    const QString parent = info.dir().path();
+    if (parent == path)
+      return QStringLiteral("the folder %1 cannot be created").arg(Native(folder));
+    path = parent;
+  }
 }
-#else
-// Elsewhere the checked flush is what can be done portably.
-bool SyncFile(int) {
+
+#ifdef Q_OS_UNIX
+
+QString ErrorText(int error) {
+  return qt_error_string(error);
+}
+
+// Every save writes its line into a file with no name, so that a save killed while writing
+// leaves nothing behind, and gives it a name only for the moment before it replaces the
+// records: "<file>.saving-<inode>". A kill in that moment leaves such a file; the next save
+// knows it for one of its own by the inode its name gives (a file a user happens to name alike
+// does not have it) and removes it.
+QByteArray StrayPrefix(const QByteArray& fileName) {
+  return fileName + ".saving-";
+}
+
+QByteArray StrayName(const QByteArray& fileName, ino_t inode) {
+  return StrayPrefix(fileName) + QByteArray::number(qulonglong(inode));
+}
+
+void RemoveOwnStrays(int folder, const QByteArray& fileName) {
+  const QByteArray prefix = StrayPrefix(fileName);
+  const int listing = ::dup(folder);
+  if (listing < 0) return;
+  DIR* dir = ::fdopendir(listing);
+  if (!dir) {
+    ::close(listing);
+    return;
+  }
+  ::rewinddir(dir);
+  QList<QByteArray> strays;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (!name.startsWith(prefix)) continue;
+    const QByteArray digits = name.mid(prefix.size());
+    bool number = !digits.isEmpty() && digits.size() <= 20 && digits[0] != '0';
+    for (char c : digits) number = number && c >= '0' && c <= '9';
+    if (!number) continue;
+    struct stat status = {};
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == ::geteuid() &&
+        status.st_size <= MaxFileSize && QByteArray::number(qulonglong(status.st_ino)) == digits)
+      strays << name;
+  }
+  ::closedir(dir);
+  for (const QByteArray& name : strays) ::unlinkat(folder, name.constData(), 0);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += size_t(n);
+  }
   return true;
 }
-void SyncFolder(const QString&) {}
+
+// A file without a name in the folder; where the file system cannot make one, a file whose name
+// is its stray name from the start (only a kill between its making and its renaming, a matter
+// of two calls, can leave a file under the first name).
+int OpenUnnamed(int folder, const QByteArray& fileName, QByteArray& named) {
+  const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QByteArray first = fileName + ".new-" + QByteArray::number(quint64(::getpid())) + '-' +
+                             QByteArray::number(quint64(std::random_device{}()), 36);
+    const int made =
+        ::openat(folder, first.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (made < 0 && errno == EEXIST) continue;
+    if (made < 0) return -1;
+    struct stat status = {};
+    if (::fstat(made, &status) == 0) {
+      named = StrayName(fileName, status.st_ino);
+      if (::renameat(folder, first.constData(), folder, named.constData()) == 0) return made;
+    }
+    const int error = errno;
+    ::unlinkat(folder, first.constData(), 0);
+    ::close(made);
+    named.clear();
+    errno = error;
+    return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Gives the unnamed file its stray name.
+bool Name(int fd, int folder, const QByteArray& name) {
+  const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+  if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+    return true;
+  // Without /proc, the empty path names the file itself (this needs more rights).
+  if (errno == ENOENT) return ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0;
+  return false;
+}
+
 #endif
 
 }  // namespace
@@ -115,25 +219,79 @@ SettingsFile::LoadResult SettingsFile::Load() const {
   return {WithinLimits(std::get<Settings>(std::move(parsed))), std::nullopt};
 }
 
-bool SettingsFile::Save(const Settings& settings) const {
-  const QString folder = QFileInfo(path_).absolutePath();
-  if (!QDir().mkpath(folder)) return false;
-
+SettingsFile::SaveResult SettingsFile::Save(const Settings& settings) const {
+  const QFileInfo target(path_);
+  const QString folder = target.absolutePath();
+  if (!QDir().mkpath(folder)) return SaveResult{FolderFailure(folder)};
   const std::string line = FormatSettings(settings);
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  // Qt 6.4's commit() misses a failed flush of its buffer (a full disk, a size limit) and would
-  // rename the truncated file over the records, so flush and sync here and check each step.
-  const bool written = file.write(line.data(), qint64(line.size())) == qint64(line.size()) &&
-                       file.flush() && file.error() == QFileDevice::NoError &&
-                       SyncFile(file.handle());
-  if (!written) {
-    file.cancelWriting();  // the temporary file goes, the old file stays
-    return false;
+
+#ifdef Q_OS_UNIX
+  const QByteArray fileName = QFile::encodeName(target.fileName());
+  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return SaveResult{ErrorText(errno)};
+  const auto fail = [dir](int error) {
+    ::close(dir);
+    return SaveResult{ErrorText(error)};
+  };
+  RemoveOwnStrays(dir, fileName);
+
+  // The records keep their permissions, and a file the user made read-only is left alone.
+  struct stat old = {};
+  const bool exists = ::fstatat(dir, fileName.constData(), &old, 0) == 0;
+  if (exists && S_ISDIR(old.st_mode)) {
+    ::close(dir);
+    return SaveResult{QStringLiteral("a folder stands in the file's place")};
   }
-  if (!file.commit()) return false;
-  SyncFolder(folder);
-  return true;
+  if (exists && ::faccessat(dir, fileName.constData(), W_OK, 0) != 0) return fail(errno);
+
+  QByteArray named;
+  const int fd = OpenUnnamed(dir, fileName, named);
+  if (fd < 0) return fail(errno);
+  const auto drop = [&](int error) {
+    ::close(fd);
+    if (!named.isEmpty()) ::unlinkat(dir, named.constData(), 0);
+    return fail(error);
+  };
+  if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) return drop(errno);
+  if (!WriteAll(fd, line) || ::fsync(fd) != 0) return drop(errno);
+  if (named.isEmpty()) {
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0) return drop(errno);
+    named = StrayName(fileName, status.st_ino);
+    if (!Name(fd, dir, named)) {
+      named.clear();  // nothing was named
+      return drop(errno);
+    }
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlinkat(dir, named.constData(), 0);
+    return fail(error);
+  }
+  if (::renameat(dir, named.constData(), dir, fileName.constData()) != 0) {
+    const int error = errno;
+    ::unlinkat(dir, named.constData(), 0);
+    return fail(error);
+  }
+  // The rename survives a power loss only once the folder entry is on the disk too.
+  ::fsync(dir);
+  ::close(dir);
+  return SaveResult{};
+#else
+  QSaveFile file(path_);
+  if (!file.open(QIODevice::WriteOnly)) return SaveResult{file.errorString()};
+  // Qt 6.4's commit() misses a failed flush of its buffer (a full disk, a size limit) and would
+  // rename the truncated file over the records, so flush here and check it.
+  const bool written = file.write(line.data(), qint64(line.size())) == qint64(line.size()) &&
+                       file.flush() && file.error() == QFileDevice::NoError;
+  if (!written) {
+    const QString reason = file.errorString();
+    file.cancelWriting();  // the temporary file goes, the old file stays
+    return SaveResult{reason};
+  }
+  if (!file.commit()) return SaveResult{file.errorString()};
+  return SaveResult{};
+#endif
 }
 
 }  // namespace vorlund

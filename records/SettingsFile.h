@@ -24,9 +24,13 @@ class SettingsFile {
   // A missing file gives the defaults and no error. Never changes the file.
   LoadResult Load() const;
 
-  // Replaces the file as a whole or not at all, so a failure keeps the old records. Creates the
-  // folder if needed. Returns false on any failure.
-  bool Save(const Settings& settings) const;
+  struct SaveResult {
+    QString error;  // why the file could not be written, for the player; empty when it was
+    explicit operator bool() const { return error.isEmpty(); }
+  };
+  // Replaces the file as a whole or not at all, so a failure keeps the old records, and leaves
+  // no other file behind, even when killed. Creates the folder if needed.
+  SaveResult Save(const Settings& settings) const;
 
  private:
   QString path_;

@@ -7,11 +7,13 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <future>
+#include <random>
 
 #include <QDir>
 #include <QFile>
@@ -490,7 +492,7 @@ class TestSettings : public QObject {
     rlimit small = saved;
     small.rlim_cur = 10;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved1 = file.Save(next);
+    const bool saved1 = bool(file.Save(next));
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, oldHandler);
 
@@ -500,6 +502,91 @@ class TestSettings : public QObject {
     const SettingsFile::LoadResult loaded = file.Load();
     QVERIFY(!loaded.error);
     QVERIFY(loaded.settings == old);
+  }
+
+  // Saves killed at random moments, a few hundred times: the records are whole after every kill,
+  // and once the next save has run nothing else is left in the folder but files of the user's
+  // own that merely look alike.
+  void killedSavesLeaveNothingBehind() {
+    const QDir folder(dir_.path());
+    Settings a = Make(2, 30, 16, 99), b = Make(3, 20, 12, 50);
+    a.BestName = {"Ann", "Bo", "Cy"};
+    b.BestTime = {1, 2, 3};
+    const SettingsFile file(path_);
+    QVERIFY(file.Save(a));
+    const QStringList lookAlikes{"Vorlund.vld.saving-1", "Vorlund.vld.saving-x",
+                                 "Vorlund.vld.Ab12Cd", "Vorlund.vld.new-7-abc"};
+    for (const QString& name : lookAlikes) WriteBytes(folder.filePath(name), ExampleLine);
+
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> wait(0, 3000);  // microseconds
+    int kills = 0, straysSeen = 0;
+    for (int round = 0; round < 300; ++round) {
+      const pid_t child = ::fork();
+      QVERIFY(child >= 0);
+      if (child == 0) {
+        for (int i = 0;; ++i) (void)file.Save(i % 2 ? a : b);
+      }
+      ::usleep(useconds_t(wait(random)));
+      ::kill(child, SIGKILL);
+      int status = 0;
+      QCOMPARE(::waitpid(child, &status, 0), child);
+      kills += WIFSIGNALED(status);
+      const SettingsFile::LoadResult loaded = file.Load();
+      QVERIFY2(!loaded.error, loaded.error ? loaded.error->Description.c_str() : "");
+      QVERIFY(loaded.settings == a || loaded.settings == b);
+      straysSeen += int(folder.entryList(QDir::Files | QDir::Hidden | QDir::System).size()) - 1 -
+                    int(lookAlikes.size());
+    }
+    qInfo("%d saves killed; %d stray files seen right after a kill in all", kills, straysSeen);
+    QCOMPARE(kills, 300);
+
+    QVERIFY(file.Save(b));
+    QStringList expected = lookAlikes;
+    expected << "Vorlund.vld";
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+    for (const QString& name : lookAlikes) {
+      QCOMPARE(ReadBytes(folder.filePath(name)), ExampleLine);
+      QVERIFY(QFile::remove(folder.filePath(name)));
+    }
+    QVERIFY(file.Load().settings == b);
+  }
+
+  // What a save killed just before its rename leaves: a file named after its own inode. The next
+  // save takes it away, and nothing that only looks like it.
+  void ownStrayOfAKilledSaveIsRemoved() {
+    const QDir folder(dir_.path());
+    const auto makeStray = [&](const QString& content) {
+      const QString made = folder.filePath("making");
+      WriteBytes(made, content.toLatin1());
+      struct stat status = {};
+      if (::stat(QFile::encodeName(made).constData(), &status) != 0) return QString();
+      const QString name = "Vorlund.vld.saving-" + QString::number(qulonglong(status.st_ino));
+      return QFile::rename(made, folder.filePath(name)) ? name : QString();
+    };
+    const QString stray = makeStray(QString::fromLatin1(ExampleLine));
+    QVERIFY(!stray.isEmpty());
+    // Named like one but for another inode, or with a second name that keeps it, or a folder.
+    const QString otherInode = makeStray("mine");
+    QVERIFY(!otherInode.isEmpty());
+    const QString renamed = otherInode + "1";
+    QVERIFY(QFile::rename(folder.filePath(otherInode), folder.filePath(renamed)));
+    const QString linked = makeStray("linked");
+    QVERIFY(!linked.isEmpty());
+    QCOMPARE(::link(QFile::encodeName(folder.filePath(linked)).constData(),
+                    QFile::encodeName(folder.filePath("second name")).constData()),
+             0);
+    QVERIFY(folder.mkdir("Vorlund.vld.saving-12"));
+
+    QVERIFY(SettingsFile(path_).Save(Settings{}));
+    QVERIFY(!QFile::exists(folder.filePath(stray)));
+    QCOMPARE(ReadBytes(folder.filePath(renamed)), QByteArray("mine"));
+    QCOMPARE(ReadBytes(folder.filePath(linked)), QByteArray("linked"));
+    QVERIFY(QFileInfo(folder.filePath("Vorlund.vld.saving-12")).isDir());
+    for (const QString& name : {renamed, linked, QString("second name")})
+      QVERIFY(QFile::remove(folder.filePath(name)));
+    QVERIFY(folder.rmdir("Vorlund.vld.saving-12"));
   }
 
   void saveFailsWithoutAPlaceToWrite() {
