@@ -155,6 +155,8 @@ class MenuTest : public QObject {
   void undoLeavesARunningClockRunning();
   void exitClosesAndWritesTheFile_data();
   void exitClosesAndWritesTheFile();
+  void failedSaveAtExitIsShownWithAnotherTry_data();
+  void failedSaveAtExitIsShownWithAnotherTry();
   void exitEndsTheProgram_data();
   void exitEndsTheProgram();
   void underlinedLetterChoosesTheItem_data();
@@ -799,6 +801,75 @@ void MenuTest::exitClosesAndWritesTheFile() {
   QCOMPARE(
       f.readSettings(),
       QByteArray("2,30,16,99,#FALSE#,1200,900,999,77,999,\"\",\"Kim\",\"\",#FALSE#,#TRUE#\r\n"));
+}
+
+// A save that fails at Exit or at the close button: the player is shown the file and the reason
+// and tries again, as often as wanted, or quits without saving.
+void MenuTest::failedSaveAtExitIsShownWithAnotherTry_data() {
+  QTest::addColumn<QString>("blocker");  // what stands where the file or its folder should be
+  QTest::addColumn<bool>("cleared");     // the player clears it before the first try again
+  QTest::addColumn<QString>("answers");
+  QTest::addColumn<bool>("byExit");
+  QTest::newRow("folder, quit") << "folder" << false << "" << true;
+  QTest::newRow("folder, cleared, try again") << "folder" << true << "again" << false;
+  QTest::newRow("file for the folder, try again twice, quit")
+      << "file" << false << "again,again" << true;
+  QTest::newRow("file for the folder, cleared, try again") << "file" << true << "again" << false;
+}
+
+void MenuTest::failedSaveAtExitIsShownWithAnotherTry() {
+  QFETCH(QString, blocker);
+  QFETCH(bool, cleared);
+  QFETCH(QString, answers);
+  QFETCH(bool, byExit);
+  WindowFixture f;
+  // The file in a folder of its own, so that a file can stand where the folder should be.
+  const QString folder = f.dir.filePath("records");
+  const QString path = folder + "/Vorlund.vld";
+  f.window = std::make_unique<Vorlund2>(path, &f.feedback);
+  QVERIFY(!f.window->Load());
+  f.window->show();
+  QVERIFY(QTest::qWaitFor([&] { return f.window->firstTickDone(); }, 2000));
+  f.game().BestTime[0] = 42;
+  const QString blocked = blocker == "folder" ? path : folder;
+  if (blocker == "folder") {
+    QVERIFY(QDir().mkpath(path));
+  } else {
+    QFile file(folder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  for (const QString& answer : answers.split(',', Qt::SkipEmptyParts))
+    if (answer == "again") f.feedback.saveAnswers << Feedback::SaveFailedChoice::TryAgain;
+  f.feedback.onSaveFailed = [&] {
+    if (!cleared || f.feedback.saveFailures.size() > 2) return;
+    if (blocker == "folder")
+      QDir(path).removeRecursively();
+    else
+      QFile::remove(folder);
+  };
+  if (byExit)
+    f.window->mnuGameExit->trigger();
+  else
+    f.window->close();
+  QVERIFY(!f.window->isVisible());
+
+  const int asks = cleared ? 1 : int(answers.split(',', Qt::SkipEmptyParts).size()) + 1;
+  QCOMPARE(f.feedback.saveFailures.size(), 2 * asks);
+  const QString reason =
+      blocker == "folder" ? QStringLiteral("a folder stands in the file's place")
+                          : QDir::toNativeSeparators(folder) + QStringLiteral(" is not a folder");
+  for (int i = 0; i < asks; ++i) {
+    QCOMPARE(f.feedback.saveFailures[2 * i], path);
+    QCOMPARE(f.feedback.saveFailures[2 * i + 1], reason);
+  }
+  QFile file(path);
+  QCOMPARE(cleared, QFileInfo(path).isFile());
+  if (cleared) {
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("0,8,8,10,#TRUE#,0,0,42,"));
+  } else {
+    QVERIFY(QFileInfo::exists(blocked));
+  }
 }
 
 void MenuTest::exitEndsTheProgram_data() {

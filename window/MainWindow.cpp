@@ -226,7 +226,7 @@ void Vorlund2::PlaceWindow() {
   move(pos);
 }
 
-void Vorlund2::SaveSettings() {
+SettingsFile::SaveResult Vorlund2::SaveSettings() {
   // Where the platform can tell the window's position, take it; otherwise keep what was read.
   if (isMinimized()) {
     game_.WindowTop = 0;
@@ -255,11 +255,19 @@ void Vorlund2::SaveSettings() {
   }
   s.DisplayAll = mnuGameDsplyAll->isChecked();
   s.BigButtons = mnuGameBigBtns->isChecked();
-  settings_.Save(s);
+  return settings_.Save(s);
 }
 
 void Vorlund2::closeEvent(QCloseEvent* event) {
-  SaveSettings();
+  // The player is there to be told: a save that fails names the file and the reason, and the
+  // player tries again or lets the records go.
+  for (;;) {
+    const SettingsFile::SaveResult saved = SaveSettings();
+    if (saved) break;
+    if (feedback_.AskAfterFailedSave(this, settings_.path(), saved.error) ==
+        Feedback::SaveFailedChoice::QuitWithoutSaving)
+      break;
+  }
   event->accept();
 }
 

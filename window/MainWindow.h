@@ -51,7 +51,8 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   void LayoutWindow();
   void SetupBoard();
   void DrawBevel(double x, double y, double w, double h, double g, int16_t n);
-  void SaveSettings();
+  // Writes the settings file from the window and the game; says why when it could not.
+  SettingsFile::SaveResult SaveSettings();
 
   void MouseDown(Qt::MouseButton button, int x, int y);
   void MouseUp(Qt::MouseButton button, int x, int y);
