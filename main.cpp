@@ -19,14 +19,9 @@ int main(int argc, char* argv[]) {
                           vorlund::SettingsErrorText(*error, settingsPath));
     return 1;
   }
-  // Ending the program any way but a crash saves the records: closing the window, or the
-  // desktop session asking the program to quit.
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                   [&window] { window.SaveSettings(); });
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] {
-    if (window.isVisible()) window.SaveSettings();
-  });
-  vorlund::QuitOnTerminationSignals();
+  // Ending the program any way but a crash saves the records: closing the window (which says
+  // when the save failed), a termination signal or the desktop session ending.
+  const vorlund::TerminationWatch watch(window);
   window.show();
   return app.exec();
 }

@@ -4,12 +4,14 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -227,6 +229,8 @@ void Vorlund2::PlaceWindow() {
 }
 
 SettingsFile::SaveResult Vorlund2::SaveSettings() {
+  // A record holder may still be typing: what is in the box is the name.
+  for (frmBestTimes* dialog : findChildren<frmBestTimes*>()) dialog->StoreOpenName();
   // Where the platform can tell the window's position, take it; otherwise keep what was read.
   if (isMinimized()) {
     game_.WindowTop = 0;
@@ -268,7 +272,42 @@ void Vorlund2::closeEvent(QCloseEvent* event) {
         Feedback::SaveFailedChoice::QuitWithoutSaving)
       break;
   }
+  closed_ = true;
   event->accept();
+}
+
+bool Vorlund2::SaveReportingToStandardError() {
+  const SettingsFile::SaveResult saved = SaveSettings();
+  if (!saved) {
+    std::fprintf(stderr, "vorlund: the settings and best times could not be saved to %s: %s\n",
+                 qUtf8Printable(QDir::toNativeSeparators(settings_.path())),
+                 qUtf8Printable(saved.error));
+    std::fflush(stderr);
+  }
+  return bool(saved);
+}
+
+void Vorlund2::Terminate() {
+  if (closed_) return;
+  closed_ = true;
+  // Innermost first: an open menu, then the question over the best times, then the dialogs.
+  for (int guard = 0; guard < 32; ++guard) {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popup->close();
+    } else if (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(QDialog::Rejected);
+      else
+        modal->hide();
+    } else {
+      break;
+    }
+  }
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible()) window->close();
+  SaveReportingToStandardError();
+  // Every loop ends, the dialogs' included, and none started from here on waits.
+  QCoreApplication::exit(0);
 }
 
 void Vorlund2::changeEvent(QEvent* event) {

@@ -51,8 +51,17 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   void LayoutWindow();
   void SetupBoard();
   void DrawBevel(double x, double y, double w, double h, double g, int16_t n);
-  // Writes the settings file from the window and the game; says why when it could not.
+  // Writes the settings file from the window and the game, a name typed into an open record
+  // entry included; says why when it could not.
   SettingsFile::SaveResult SaveSettings();
+  // The same, where no one may be there to answer: a failure is one line on standard error.
+  bool SaveReportingToStandardError();
+  // Ends the program now, whatever is open: menus, dialogs, the question and the help close as
+  // if left without an answer (a record holder's typed name is kept), the records are saved, and
+  // every event loop is left. For requests from outside (signals, the session ending).
+  void Terminate();
+  // The window has been closed, or Terminate() has run.
+  bool closed() const { return closed_; }
 
   void MouseDown(Qt::MouseButton button, int x, int y);
   void MouseUp(Qt::MouseButton button, int x, int y);
@@ -97,6 +106,7 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   // The clock was counting when the window was minimised, and goes on when it is restored.
   bool pausedByMinimise_ = false;
   bool wasMinimised_ = false;
+  bool closed_ = false;
   // The stored position was off every screen and the window was brought onto one.
   bool movedOnScreen_ = false;
 
