@@ -11,12 +11,12 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(QStringLiteral(VORLUND_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vorlund.Vorlund"));
 
-  const QString settingsPath =
-      vorlund::SettingsFile::ChooseLocation(QCoreApplication::applicationDirPath());
-  vorlund::Vorlund2 window(settingsPath);
+  const vorlund::SettingsFile settings(
+      vorlund::SettingsFile::ChooseLocation(QCoreApplication::applicationDirPath()));
+  vorlund::Vorlund2 window(settings);
   if (const auto error = window.Load()) {
     QMessageBox::critical(nullptr, QStringLiteral("Vorlund"),
-                          vorlund::SettingsErrorText(*error, settingsPath));
+                          vorlund::SettingsErrorText(*error, settings.readPath()));
     return 1;
   }
   // Ending the program any way but a crash saves the records: closing the window (which says

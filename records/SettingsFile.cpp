@@ -150,19 +150,48 @@ bool Name(int fd, int folder, const QByteArray& name) {
 
 }  // namespace
 
-QString SettingsFile::ChooseLocation(const QString& programDir) {
+bool SettingsFile::FolderWritable(const QString& folder) {
+#ifdef Q_OS_UNIX
+  // Tried for real, with a file that never gets a name: the permission bits say nothing for the
+  // superuser or on a read-only medium.
+  const QByteArray path = QFile::encodeName(folder);
+  const int fd = ::open(path.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+  // A file system that cannot make such files still tells a read-only mount.
+  struct stat status = {};
+  return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         ::access(path.constData(), W_OK | X_OK) == 0;
+#else
+  const QFileInfo info(folder);
+  return info.isDir() && info.isWritable();
+#endif
+}
+
+SettingsFile::Location SettingsFile::ChooseLocation(
+    const QString& programDir, const std::function<bool(const QString&)>& folderWritable) {
   const QString fileName = QString::fromLatin1(SettingsFileName);
-  const QFileInfo dir(programDir);
+  const QString beside = QDir(programDir).filePath(fileName);
   // An installed copy finds its data folder beside its bin folder; its records belong to the user.
   const bool installed =
       QFileInfo(QDir(programDir).filePath(QStringLiteral("../") + VORLUND_DATA_SUBDIR)).isDir();
-  if (!installed && dir.isDir() && dir.isWritable()) return QDir(programDir).filePath(fileName);
+  if (!installed && folderWritable(programDir)) return {beside, beside};
   const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  if (config.isEmpty()) return QDir(programDir).filePath(fileName);
-  return QDir(config).filePath(fileName);
+  if (config.isEmpty()) return {beside, beside};
+  const QString perUser = QDir(config).filePath(fileName);
+  if (installed) return {perUser, perUser};
+  // A copy in a folder it cannot write to (a CD, a stick locked or mounted read-only) starts on
+  // the records it carries until it has a file of its own in the user's folder.
+  return {QFileInfo::exists(perUser) ? perUser : beside, perUser};
 }
 
-SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
+SettingsFile::SettingsFile(QString path) : readPath_(path), path_(std::move(path)) {}
+
+SettingsFile::SettingsFile(const Location& location)
+    : readPath_(location.read), path_(location.write) {}
 
 SettingsFile::LoadResult SettingsFile::Load() const {
   const auto cannotOpen = [](const QString& reason) {
@@ -174,8 +203,8 @@ SettingsFile::LoadResult SettingsFile::Load() const {
 #ifdef Q_OS_UNIX
   // Opened without waiting and looked at before anything is read: a named pipe or a device in
   // the file's place would otherwise hang the start before any window shows.
-  const int fd =
-      ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(QFile::encodeName(readPath_).constData(),
+                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) return {Settings{}, std::nullopt};
@@ -196,11 +225,11 @@ SettingsFile::LoadResult SettingsFile::Load() const {
     return cannotOpen(file.errorString());
   }
 #else
-  const QFileInfo info(path_);
+  const QFileInfo info(readPath_);
   if (!info.exists()) return {Settings{}, std::nullopt};
   if (info.isDir()) return cannotOpen(QStringLiteral("it is a folder"));
   if (!info.isFile()) return cannotOpen(QStringLiteral("it is not a regular file"));
-  file.setFileName(path_);
+  file.setFileName(readPath_);
   if (!file.open(QIODevice::ReadOnly)) return cannotOpen(file.errorString());
 #endif
   const QByteArray bytes = file.read(MaxFileSize + 1);

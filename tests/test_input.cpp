@@ -44,6 +44,7 @@ class InputTest : public QObject {
   void closingWritesTheFile();
   void startRestoresLevelOptionsAndRecords();
   void minimisedWindowSavesZeroPosition();
+  void readOnlyPortableCopyStartsOnItsOwnRecords();
   void negativePositionIsKept();
   void positionOffEveryScreenIsMovedOnto_data();
   void positionOffEveryScreenIsMovedOnto();
@@ -322,6 +323,28 @@ void InputTest::minimisedWindowSavesZeroPosition() {
   QTRY_VERIFY(f.window->isMinimized());
   f.window->SaveSettings();
   QVERIFY(f.readSettings().startsWith("0,8,8,10,#TRUE#,0,0,"));
+}
+
+// A copy whose folder cannot be written reads the records it carries and writes the user's file,
+// leaving its own as it was.
+void InputTest::readOnlyPortableCopyStartsOnItsOwnRecords() {
+  WindowFixture f;
+  f.writeSettings("2,30,16,99,#FALSE#,0,0,999,77,999,\"\",\"Kim\",\"\",#FALSE#,#FALSE#");
+  const QString perUser = f.dir.filePath("user/Vorlund.vld");
+  f.window = std::make_unique<Vorlund2>(SettingsFile({f.settingsPath(), perUser}), &f.feedback);
+  QVERIFY(!f.window->Load());
+  QCOMPARE(f.game().Level, Expert);
+  QCOMPARE(f.game().BestName[1], std::string("Kim"));
+  QVERIFY(!f.window->mnuGameMarks->isChecked());
+  f.window->show();
+  QVERIFY(QTest::qWaitFor([&] { return f.window->firstTickDone(); }, 2000));
+  f.window->mnuGameMarks->trigger();
+  f.window->close();
+  QFile written(perUser);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QVERIFY(written.readAll().startsWith("2,30,16,99,#TRUE#,"));
+  QCOMPARE(f.readSettings(),
+           QByteArray("2,30,16,99,#FALSE#,0,0,999,77,999,\"\",\"Kim\",\"\",#FALSE#,#FALSE#\r\n"));
 }
 
 void InputTest::negativePositionIsKept() {

@@ -617,7 +617,69 @@ class TestSettings : public QObject {
     QTemporaryDir stick;
     QVERIFY(QDir(stick.path()).mkdir("bin"));
     const QString programDir = stick.filePath("bin");
-    QCOMPARE(SettingsFile::ChooseLocation(programDir), QDir(programDir).filePath("Vorlund.vld"));
+    const SettingsFile::Location chosen = SettingsFile::ChooseLocation(programDir);
+    QCOMPARE(chosen.read, QDir(programDir).filePath("Vorlund.vld"));
+    QCOMPARE(chosen.write, chosen.read);
+  }
+
+  // A portable copy whose folder cannot be written (a CD, a locked stick): it reads the file of
+  // its own in the user's folder once there is one, else the records it carries, and writes
+  // the user's file.
+  void readOnlyPortableCopy_data() {
+    QTest::addColumn<bool>("userFileExists");
+    QTest::newRow("first start") << false;
+    QTest::newRow("after a first run") << true;
+  }
+  void readOnlyPortableCopy() {
+    QFETCH(bool, userFileExists);
+    QTemporaryDir stick;
+    const QString programDir = stick.path();
+    const QString carried = QDir(programDir).filePath("Vorlund.vld");
+    WriteBytes(carried, Line(2, 30, 16, 99, 11, 22, 33));
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir(config).removeRecursively();
+    const QString perUser = QDir(config).filePath("Vorlund.vld");
+    if (userFileExists) {
+      QVERIFY(QDir().mkpath(config));
+      WriteBytes(perUser, Line(1, 16, 16, 40, 44, 55, 66));
+    }
+    QStringList asked;
+    const SettingsFile::Location chosen =
+        SettingsFile::ChooseLocation(programDir, [&](const QString& folder) {
+          asked << folder;
+          return false;
+        });
+    QCOMPARE(asked, QStringList{programDir});
+    QCOMPARE(chosen.read, userFileExists ? perUser : carried);
+    QCOMPARE(chosen.write, perUser);
+
+    const SettingsFile file(chosen);
+    const SettingsFile::LoadResult loaded = file.Load();
+    QVERIFY(!loaded.error);
+    QCOMPARE(loaded.settings.BestTime, (userFileExists ? std::array<int16_t, 3>{44, 55, 66}
+                                                       : std::array<int16_t, 3>{11, 22, 33}));
+    QVERIFY(file.Save(loaded.settings));
+    QCOMPARE(ReadBytes(carried), Line(2, 30, 16, 99, 11, 22, 33));
+    QVERIFY(SettingsFile(perUser).Load().settings == loaded.settings);
+    QVERIFY(QDir(config).removeRecursively());
+  }
+
+  // Writability is found by trying, which also holds for the superuser.
+  void folderWritableIsTried() {
+    const QDir folder(dir_.path());
+    QVERIFY(SettingsFile::FolderWritable(dir_.path()));
+    QVERIFY(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .isEmpty());
+    WriteBytes(folder.filePath("plain"), "x");
+    QVERIFY(!SettingsFile::FolderWritable(folder.filePath("plain")));
+    QVERIFY(!SettingsFile::FolderWritable(folder.filePath("missing")));
+    QVERIFY(QFile::remove(folder.filePath("plain")));
+    if (::geteuid() != 0) {
+      QVERIFY(folder.mkdir("locked"));
+      QVERIFY(QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
+      QVERIFY(!SettingsFile::FolderWritable(folder.filePath("locked")));
+      QVERIFY(folder.rmdir("locked"));
+    }
   }
 
   void installedCopyKeepsTheFileInTheUserFolder() {
@@ -627,8 +689,10 @@ class TestSettings : public QObject {
     const QString programDir = prefix.filePath("bin");
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QVERIFY(!config.isEmpty());
-    const QString chosen = SettingsFile::ChooseLocation(programDir);
+    const SettingsFile::Location location = SettingsFile::ChooseLocation(programDir);
+    const QString chosen = location.write;
     QCOMPARE(chosen, QDir(config).filePath("Vorlund.vld"));
+    QCOMPARE(location.read, chosen);
     QVERIFY(!chosen.startsWith(prefix.path()));
 
     // The user folder need not exist yet: the first save creates it.

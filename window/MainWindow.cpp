@@ -34,11 +34,11 @@ bool PlatformPlacesWindows() {
 
 }  // namespace
 
-Vorlund2::Vorlund2(QString settingsPath, Feedback* feedback, QWidget* parent)
+Vorlund2::Vorlund2(SettingsFile settings, Feedback* feedback, QWidget* parent)
     : QMainWindow(parent),
       ownFeedback_(feedback ? nullptr : std::make_unique<DesktopFeedback>()),
       feedback_(feedback ? *feedback : *ownFeedback_),
-      settings_(std::move(settingsPath)) {
+      settings_(std::move(settings)) {
   setObjectName(QStringLiteral("Vorlund2"));
   setWindowTitle(QStringLiteral("Vorlund2"));
   setWindowIcon(QIcon(QPixmap::fromImage(StoredPicture(QStringLiteral("Icon")))));

@@ -28,7 +28,7 @@ class Vorlund2 : public QMainWindow, public WindowOps {
  public:
   // The window's beep and questions, and those of its dialogs, go to feedback; without one
   // they are the desktop's own.
-  explicit Vorlund2(QString settingsPath, Feedback* feedback = nullptr, QWidget* parent = nullptr);
+  explicit Vorlund2(SettingsFile settings, Feedback* feedback = nullptr, QWidget* parent = nullptr);
   ~Vorlund2() override;
 
   // The window's start-up. Fails only when the settings file exists but cannot be read; the
@@ -73,6 +73,7 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   Surface* surface() const { return surface_; }
   QTimer& timer() { return timer1_; }
   QString settingsPath() const { return settings_.path(); }
+  const SettingsFile& settingsFile() const { return settings_; }
   Feedback& feedback() { return feedback_; }
   bool firstTickDone() const { return firstTickDone_; }
 
