@@ -201,6 +201,9 @@ void Game::OpenCell(int16_t i) {
     if (cell.Mine) {
       LoseGame();
       window_.DrawCell(i, Picture::Explosion);
+      // After Undo of a won game every safe cell is still open, so the win test would pass
+      // too; one press ends a game once.
+      return;
     } else if (cell.MinesAround != 0) {
       window_.DrawCell(i, CellPicture(cell.MinesAround));
       cell.Opened = True;
@@ -310,6 +313,9 @@ void Game::CycleMark(int16_t index) {
       cell.Questioned = True;
       window_.DrawCell(index, Picture::QMark);
     } else {
+      // A mine that was question-marked when the game was won carries both marks; drawn
+      // closed, it must be closed, or a left press would pass over it unseen.
+      cell.Questioned = False;
       window_.DrawCell(index, Picture::Button);
     }
   } else if (cell.Questioned) {

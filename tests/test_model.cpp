@@ -94,6 +94,8 @@ class ModelTest : public QObject {
   void undoAfterLossRestoresThePosition();
   void undoTwiceChangesNothingMore();
   void undoAfterWinRunsTheGameAgain();
+  void pressAfterUndoOfAWinEndsTheGameOnce_data();
+  void pressAfterUndoOfAWinEndsTheGameOnce();
 
   void invariantsAfterRandomPresses_data();
   void invariantsAfterRandomPresses();
@@ -661,6 +663,52 @@ void ModelTest::undoAfterWinRunsTheGameAgain() {
   f.game.OpenCell(30);
   QCOMPARE(f.game.GameOver, True);
   QCOMPARE(f.window.log, QStringList({"stop", "face CoolFace"}));
+  QCOMPARE(f.game.BestTime[0], 20);
+}
+
+void ModelTest::pressAfterUndoOfAWinEndsTheGameOnce_data() {
+  QTest::addColumn<bool>("marks");
+  QTest::addColumn<bool>("questionedBeforeTheWin");
+  QTest::addColumn<QStringList>("expected");
+  const QStringList loss{"stop", "face SadFace", "cell 0 Bomb", "cell 63 Bomb",
+                         "cell 63 Explosion"};
+  QTest::newRow("flag off, Marks off: the mine loses, and only loses") << false << false << loss;
+  // The win's flag on a question-marked mine counts first; once it is taken off with Marks off,
+  // the cell shows closed and is closed: the press opens it.
+  QTest::newRow("win's flag off a question-marked mine, Marks off") << false << true << loss;
+  // With Marks on, the flag becomes a question mark that protects the mine: the press opens
+  // nothing and the game is won again.
+  QTest::newRow("flag off, Marks on: the question mark protects it")
+      << true << false << QStringList{"stop", "cell 63 Flag", "mines 0", "face CoolFace"};
+}
+
+void ModelTest::pressAfterUndoOfAWinEndsTheGameOnce() {
+  QFETCH(bool, marks);
+  QFETCH(bool, questionedBeforeTheWin);
+  QFETCH(QStringList, expected);
+  Fixture f(8, 8, {0, 63});
+  if (questionedBeforeTheWin) {
+    f.game.CycleMark(63);
+    f.game.CycleMark(63);
+  }
+  f.game.Seconds = 20;
+  f.game.OpenCell(30);  // floods everything: won
+  QCOMPARE(f.game.GameOver, True);
+  f.game.UndoLoss();
+  f.window.marks = marks;
+  f.game.CycleMark(63);  // takes the flag the win put there
+  QCOMPARE(f.game.MinesLeft, 1);
+  f.game.Seconds = 31;
+  f.window.log.clear();
+  f.game.OpenCell(63);
+  QCOMPARE(f.window.log, expected);
+  QCOMPARE(f.game.GameOver, True);
+  const bool lost = expected.contains("face SadFace");
+  QCOMPARE(f.game.MinesLeft, lost ? 1 : 0);
+  QCOMPARE(f.game.OpenedCount, 62);
+  QVERIFY(!f.game.Cells[63].Opened);
+  QCOMPARE(bool(f.game.Cells[63].Flagged), !lost);
+  QCOMPARE(bool(f.game.Cells[63].Questioned), marks);
   QCOMPARE(f.game.BestTime[0], 20);
 }
 
