@@ -2,6 +2,7 @@
 #include <random>
 #include <set>
 
+#include "model/Random.h"
 #include "support/Recorder.h"
 
 using namespace vorlund;
@@ -45,6 +46,24 @@ int CountFlags(const Game& g) {
   return n;
 }
 
+// Hands out a fixed list of draws and notes every range it was asked for.
+struct ScriptedRandom : RandomSource {
+  std::vector<int> draws;
+  size_t next = 0;
+  std::vector<int> ranges;
+  int Below(int n) override {
+    ranges.push_back(n);
+    return draws.at(next++);
+  }
+};
+
+std::vector<int> MineIndices(const Game& g) {
+  std::vector<int> out;
+  for (int i = 0; i < g.CellCount(); ++i)
+    if (g.Cells[i].Mine) out.push_back(i);
+  return out;
+}
+
 QStringList Cells(std::initializer_list<std::pair<int, const char*>> cells) {
   QStringList out;
   for (auto [i, pic] : cells) out << QStringLiteral("cell %1 %2").arg(i).arg(pic);
@@ -65,6 +84,10 @@ class ModelTest : public QObject {
   void newGameLaysExactlyTheMinesAndCounts();
   void resetDrawsTheClosedBoardColumnByColumn();
   void startOverKeepsTheField();
+  void minesFollowThePassedSource();
+  void seededSourceRepeatsItsFields();
+  void everyFieldWithoutASourceIsFresh();
+  void minesLandUniformly_data();
   void minesLandUniformly();
   void moreMinesThanCellsDoesNotHang();
 
@@ -248,11 +271,72 @@ void ModelTest::startOverKeepsTheField() {
   QCOMPARE(g.OpenedCount, 0);
 }
 
-void ModelTest::minesLandUniformly() {
-  // 8 x 8 with 10 mines: every cell should receive about 10/64 of the mines. A loose chi-square
-  // bound (63 degrees of freedom; 130 lies far beyond the 0.001 point of about 103).
+void ModelTest::minesFollowThePassedSource() {
+  // Each draw names a cell among all 64; a draw that lands on a mine is drawn again, and laying
+  // stops at the tenth mine, leaving the last draw unused.
+  ScriptedRandom random;
+  random.draws = {5, 5, 63, 0, 0, 27, 12, 63, 40, 41, 7, 8, 9, 33};
+  Recorder window;
+  Game g(window, &random);
+  window.game = &g;
+  g.CreateBoard();
+  g.NewGame();
+  QCOMPARE(MineIndices(g), std::vector<int>({0, 5, 7, 8, 9, 12, 27, 40, 41, 63}));
+  QCOMPARE(random.next, size_t(13));
+  QCOMPARE(random.ranges, std::vector<int>(13, 64));
+  for (int i = 0; i < 64; ++i)
+    QCOMPARE(int(g.Cells[i].MinesAround), g.Cells[i].Mine ? 0 : MinesAroundByGeometry(g, i));
+}
+
+void ModelTest::seededSourceRepeatsItsFields() {
+  // Three Expert fields laid one after another from one source of the given seed.
+  auto fields = [](uint64_t seed) {
+    SeededRandom random(seed);
+    Recorder window;
+    Game g(window, &random);
+    window.game = &g;
+    MakeBoard(g, 30, 16, 99);
+    std::vector<std::vector<int>> out;
+    for (int round = 0; round < 3; ++round) {
+      g.NewGame();
+      out.push_back(MineIndices(g));
+    }
+    return out;
+  };
+  const auto first = fields(2024);
+  for (const auto& field : first) QCOMPARE(int(field.size()), 99);
+  QCOMPARE(fields(2024), first);
+  // The source runs on from field to field, and another seed gives other fields.
+  QVERIFY(first[0] != first[1] && first[1] != first[2]);
+  QVERIFY(fields(2025)[0] != first[0]);
+}
+
+void ModelTest::everyFieldWithoutASourceIsFresh() {
   Recorder window;
   Game g(window);
+  window.game = &g;
+  g.CreateBoard();
+  std::set<std::vector<int>> seen;
+  for (int round = 0; round < 20; ++round) {
+    g.NewGame();
+    seen.insert(MineIndices(g));
+  }
+  QCOMPARE(int(seen.size()), 20);
+}
+
+void ModelTest::minesLandUniformly_data() {
+  QTest::addColumn<bool>("seeded");
+  QTest::newRow("clock seed for every field") << false;
+  QTest::newRow("one seeded source") << true;
+}
+
+void ModelTest::minesLandUniformly() {
+  QFETCH(bool, seeded);
+  // 8 x 8 with 10 mines: every cell should receive about 10/64 of the mines. A loose chi-square
+  // bound (63 degrees of freedom; 130 lies far beyond the 0.001 point of about 103).
+  SeededRandom random(77);
+  Recorder window;
+  Game g(window, seeded ? &random : nullptr);
   window.game = &g;
   g.CreateBoard();
   const int rounds = 6400;
