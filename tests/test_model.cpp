@@ -95,6 +95,8 @@ class ModelTest : public QObject {
   void pressOnOpenFlaggedOrQuestionedCellDoesNothing_data();
   void pressOnOpenFlaggedOrQuestionedCellDoesNothing();
   void floodOpensTheAreaAndItsBorder();
+  void floodDrawingOrder_data();
+  void floodDrawingOrder();
   void floodStopsAtFlagsAndQuestionMarks();
   void floodThatWinsCallsWinOnce();
   void popPendingTellsEmptyFromEveryIndex();
@@ -425,6 +427,75 @@ void ModelTest::floodOpensTheAreaAndItsBorder() {
   // The work list's order: the first pop opens the pressed cell, then its numbered neighbours
   // come straight away in the order N, S, NE, E, SE, NW, W, SW; the others wait on the list.
   QCOMPARE(f.window.log.first(), QStringLiteral("cell 0 Cell0"));
+}
+
+void ModelTest::floodDrawingOrder_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<QList<int>>("mines");
+  QTest::addColumn<int>("press");
+  QTest::addColumn<QStringList>("expected");
+  // 5 x 5, mines (*) in the middle of each edge; the centre has none around and all eight of
+  // its neighbours are numbered, so they are drawn at once, in the lookup order
+  // N, S, NE, E, SE, NW, W, SW, right after the centre itself.
+  //   . . * . .
+  //   . 2 1 2 .
+  //   * 1 0 1 *
+  //   . 2 1 2 .
+  //   . . * . .
+  QTest::newRow("every direction numbered") << 5 << 5 << QList<int>{2, 10, 14, 22} << 12
+                                            << Cells({{12, "Cell0"},
+                                                      {7, "Cell1"},
+                                                      {17, "Cell1"},
+                                                      {8, "Cell2"},
+                                                      {13, "Cell1"},
+                                                      {18, "Cell2"},
+                                                      {6, "Cell2"},
+                                                      {11, "Cell1"},
+                                                      {16, "Cell2"}});
+  // 5 x 4, a wall of mines down column 3; columns 0 and 1 have none around.
+  //    0  1  2  *  4
+  //    5  6  7  *  9
+  //   10 11 12  * 14
+  //   15 16 17  * 19
+  // Pop 0, push S 5, E 1, SE 6. Pop 6: push N 1, S 11; draw NE 2, E 7, SE 12; push W 5, SW 10.
+  // Pop 10: push N 5, S 15, E 11, SE 16. Pop 16: push N 11; draw E 17; push W 15. Pop 15: push
+  // NE 11. Pop 11: push NW 5. Pop 5: push NE 1. Pop 1: all around open. The nine entries left
+  // (11, 11, 15, 5, 5, 11, 1, 1, 5) are open already and are passed over.
+  QTest::newRow("work list, last in first out") << 5 << 4 << QList<int>{3, 8, 13, 18} << 0
+                                                << Cells({{0, "Cell0"},
+                                                          {6, "Cell0"},
+                                                          {2, "Cell2"},
+                                                          {7, "Cell3"},
+                                                          {12, "Cell3"},
+                                                          {10, "Cell0"},
+                                                          {16, "Cell0"},
+                                                          {17, "Cell2"},
+                                                          {15, "Cell0"},
+                                                          {11, "Cell0"},
+                                                          {5, "Cell0"},
+                                                          {1, "Cell0"}});
+}
+
+void ModelTest::floodDrawingOrder() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(QList<int>, mines);
+  QFETCH(int, press);
+  QFETCH(QStringList, expected);
+  Recorder window;
+  Game g(window);
+  window.game = &g;
+  MakeBoard(g, width, height, static_cast<int>(mines.size()));
+  const std::vector<int16_t> laid(mines.begin(), mines.end());
+  g.NewGameWithMines(laid);
+  window.log.clear();
+  g.OpenCell(static_cast<int16_t>(press));
+  QCOMPARE(window.log, expected);
+  QCOMPARE(int(g.OpenedCount), int(expected.size()));
+  QCOMPARE(CountOpened(g), int(expected.size()));
+  QVERIFY(g.Pending.empty());
+  QCOMPARE(g.GameOver, False);
 }
 
 void ModelTest::floodStopsAtFlagsAndQuestionMarks() {
