@@ -64,6 +64,145 @@ std::vector<int> MineIndices(const Game& g) {
   return out;
 }
 
+// The rules stated again, independently of the model: neighbours from rows and columns, the
+// flood as a plain search with no fixed order, and what the board must show in each state.
+class Reference {
+ public:
+  enum class State { Running, Lost, Won };
+  struct Square {
+    bool mine = false, opened = false, flagged = false, questioned = false;
+    int around = 0;
+  };
+
+  std::vector<Square> cells;
+  int width = 0, height = 0, mineCount = 0, minesLeft = 0;
+  State state = State::Running;
+  int exploded = -1;  // the mine pressed at the loss
+  bool displayAllAtLoss = false;
+  bool wonThisGame = false;  // a win's flag may lie on a question mark from then on
+  bool clockOn = false;
+
+  // A new field: the mines are the model's own, but every number is counted here.
+  void Adopt(const Game& g) {
+    width = g.FieldWidth;
+    height = g.FieldHeight;
+    mineCount = g.MineCount;
+    cells.assign(static_cast<size_t>(width * height), Square{});
+    for (int i = 0; i < width * height; ++i) cells[i].mine = g.Cells[i].Mine != 0;
+    for (int i = 0; i < width * height; ++i) {
+      if (cells[i].mine) continue;
+      for (int n : Around(i)) cells[i].around += cells[n].mine ? 1 : 0;
+    }
+    Reset();
+  }
+  void StartOver() {
+    for (Square& c : cells) c.opened = c.flagged = c.questioned = false;
+    Reset();
+  }
+  // What a left press must do; the model is asked only while the game runs.
+  State Press(int i, int seconds, int16_t& best, bool& record, bool displayAll) {
+    record = false;
+    Square& c = cells[i];
+    if (!c.opened && !c.flagged && !c.questioned) {
+      if (c.mine) {
+        state = State::Lost;
+        exploded = i;
+        displayAllAtLoss = displayAll;
+        clockOn = false;
+        return state;
+      }
+      std::vector<int> work{i};
+      c.opened = true;
+      while (!work.empty()) {
+        const int v = work.back();
+        work.pop_back();
+        if (cells[v].around != 0) continue;
+        for (int n : Around(v)) {
+          Square& d = cells[n];
+          if (d.mine || d.opened || d.flagged || d.questioned) continue;
+          d.opened = true;
+          work.push_back(n);
+        }
+      }
+    }
+    if (Opened() == width * height - mineCount) {
+      state = State::Won;
+      wonThisGame = true;
+      clockOn = false;
+      for (Square& m : cells) {
+        if (m.mine && !m.flagged) {
+          m.flagged = true;
+          --minesLeft;
+        }
+      }
+      if (seconds < best) {
+        best = static_cast<int16_t>(seconds);
+        record = true;
+      }
+    }
+    return state;
+  }
+  void Mark(int i, bool marks) {
+    Square& c = cells[i];
+    if (c.opened) return;
+    if (c.flagged) {
+      c.flagged = false;
+      ++minesLeft;
+      c.questioned = marks;
+    } else if (c.questioned) {
+      c.questioned = false;
+    } else {
+      c.flagged = true;
+      --minesLeft;
+    }
+  }
+  void Undo() {
+    state = State::Running;
+    exploded = -1;
+    clockOn = true;
+  }
+
+  int Opened() const {
+    return static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](const Square& c) { return c.opened; }));
+  }
+  // The picture that cell i must show.
+  Picture Shown(int i) const {
+    const Square& c = cells[i];
+    if (c.opened) return CellPicture(c.around);
+    if (state == State::Lost) {
+      if (i == exploded) return Picture::Explosion;
+      if (c.mine) return Picture::Bomb;
+      if (c.flagged) return Picture::CellX;
+      if (displayAllAtLoss) return CellPicture(c.around);
+    }
+    if (c.flagged) return Picture::Flag;
+    if (c.questioned) return Picture::QMark;
+    return Picture::Button;
+  }
+  Face ShownFace() const {
+    return state == State::Lost ? Face::Sad : (state == State::Won ? Face::Cool : Face::Happy);
+  }
+
+ private:
+  void Reset() {
+    minesLeft = mineCount;
+    state = State::Running;
+    exploded = -1;
+    wonThisGame = false;
+    clockOn = false;
+  }
+  std::vector<int> Around(int i) const {
+    std::vector<int> out;
+    const int r = i / width, c = i % width;
+    for (int dr = -1; dr <= 1; ++dr)
+      for (int dc = -1; dc <= 1; ++dc)
+        if ((dr || dc) && r + dr >= 0 && r + dr < height && c + dc >= 0 && c + dc < width)
+          out.push_back((r + dr) * width + c + dc);
+    return out;
+  }
+};
+
 QStringList Cells(std::initializer_list<std::pair<int, const char*>> cells) {
   QStringList out;
   for (auto [i, pic] : cells) out << QStringLiteral("cell %1 %2").arg(i).arg(pic);
@@ -122,8 +261,8 @@ class ModelTest : public QObject {
   void pressAfterUndoOfAWinEndsTheGameOnce_data();
   void pressAfterUndoOfAWinEndsTheGameOnce();
 
-  void invariantsAfterRandomPresses_data();
-  void invariantsAfterRandomPresses();
+  void invariantsAfterRandomPlay_data();
+  void invariantsAfterRandomPlay();
 };
 
 void ModelTest::neighbours_data() {
@@ -867,51 +1006,199 @@ void ModelTest::pressAfterUndoOfAWinEndsTheGameOnce() {
   QCOMPARE(f.game.BestTime[0], 20);
 }
 
-void ModelTest::invariantsAfterRandomPresses_data() {
+void ModelTest::invariantsAfterRandomPlay_data() {
   QTest::addColumn<int>("width");
   QTest::addColumn<int>("height");
   QTest::addColumn<int>("mines");
-  QTest::newRow("Beginner") << 8 << 8 << 10;
-  QTest::newRow("Intermediate") << 16 << 16 << 40;
-  QTest::newRow("Expert") << 30 << 16 << 99;
-  QTest::newRow("Custom 30x24 sparse") << 30 << 24 << 10;
-  QTest::newRow("Custom 9x17 dense") << 9 << 17 << 120;
+  QTest::addColumn<int>("level");
+  QTest::newRow("Beginner") << 8 << 8 << 10 << int(Beginner);
+  QTest::newRow("Intermediate") << 16 << 16 << 40 << int(Intermediate);
+  QTest::newRow("Expert") << 30 << 16 << 99 << int(Expert);
+  QTest::newRow("Custom 30x24 sparse") << 30 << 24 << 10 << int(Custom);
+  QTest::newRow("Custom 9x17 dense") << 9 << 17 << 120 << int(Custom);
 }
 
-void ModelTest::invariantsAfterRandomPresses() {
+// Random play as the window would drive it: presses and marks only while the game runs (the
+// first press starting the clock), Undo at any time and above all after losses and wins, Start
+// over and New, the options switched now and then, the clock ticking. After every step the game
+// must agree with the reference and with what the board shows.
+void ModelTest::invariantsAfterRandomPlay() {
   QFETCH(int, width);
   QFETCH(int, height);
   QFETCH(int, mines);
+  QFETCH(int, level);
+  const int n = width * height;
+  SeededRandom fields(static_cast<uint64_t>(n * 1000 + mines));
   Recorder window;
-  Game g(window);
+  Game g(window, &fields);
   window.game = &g;
   MakeBoard(g, width, height, mines);
-  std::mt19937 random(12345);
-  std::uniform_int_distribution<int> anyCell(0, width * height - 1);
-  std::uniform_int_distribution<int> action(0, 9);
-  for (int game = 0; game < 60; ++game) {
+  g.Level = level;
+  Reference ref;
+  std::mt19937 random(static_cast<unsigned>(12345 + n));
+  auto roll = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  // A cell of the wanted kind, or any cell when there is none.
+  auto pick = [&](auto wanted) {
+    std::vector<int16_t> fit;
+    for (int i = 0; i < n; ++i)
+      if (wanted(ref.cells[i])) fit.push_back(static_cast<int16_t>(i));
+    return fit.empty() ? static_cast<int16_t>(roll(n)) : fit[roll(static_cast<int>(fit.size()))];
+  };
+  int16_t refBest = g.BestTime[level];
+  bool pendingInDialog = true;
+  window.onRecord = [&] { pendingInDialog = pendingInDialog && g.RecordPending == True; };
+  QMap<QString, int> seen;  // what the run went through
+
+  auto newField = [&] {
     g.NewGame();
-    window.marks = game % 2 == 0;
-    for (int press = 0; press < 300 && !g.GameOver; ++press) {
-      const auto i = static_cast<int16_t>(anyCell(random));
-      const int a = action(random);
-      if (a < 3)
+    ref.Adopt(g);
+    QCOMPARE(static_cast<int>(MineIndices(g).size()), mines);
+    for (int i = 0; i < n; ++i) QCOMPARE(int(g.Cells[i].MinesAround), ref.cells[i].around);
+  };
+  newField();
+  using Square = Reference::Square;
+  for (int step = 0; step < 6000; ++step) {
+    window.log.clear();
+    const Reference::State before = ref.state;
+    bool record = false;
+    // Per mille; Start over and New are rare enough that the larger fields get won too.
+    const int a = roll(1000);
+    enum { DisplayAll, Marks, StartOver, New, Undo, Left, Right } act;
+    int16_t i = 0;
+    if (before != Reference::State::Running) {
+      // Presses are ignored now; mostly take the end back, the more so after a loss.
+      const int undo = before == Reference::State::Lost ? 985 : 600;
+      const int startOver = before == Reference::State::Lost ? 992 : 800;
+      act = a < 30          ? DisplayAll
+            : a < 60        ? Marks
+            : a < undo      ? Undo
+            : a < startOver ? StartOver
+                            : New;
+    } else if (a < 15) {
+      act = DisplayAll;
+    } else if (a < 30) {
+      act = Marks;
+    } else if (a < 31) {
+      act = StartOver;
+    } else if (a < 32) {
+      act = New;
+    } else if (a < 50) {
+      act = Undo;
+    } else if (ref.wonThisGame && a < 250) {
+      // After Undo of a win only mines are closed: take a flag off one...
+      act = Right;
+      i = pick([](const Square& c) { return c.mine && c.flagged; });
+    } else if (ref.wonThisGame && a < 500) {
+      // ...and press one that carries no mark.
+      act = Left;
+      i = pick([](const Square& c) { return c.mine && !c.flagged && !c.questioned; });
+    } else if (a < 500) {
+      act = Left;
+      i = pick([](const Square& c) { return !c.mine && !c.opened && !c.flagged && !c.questioned; });
+    } else if (a < 550) {
+      act = Left;
+      i = pick([](const Square& c) { return c.mine && !c.flagged && !c.questioned; });
+    } else if (a < 600) {
+      act = Left;
+      i = static_cast<int16_t>(roll(n));
+    } else if (a < 700) {
+      act = Right;
+      i = pick([](const Square& c) { return !c.opened && !c.flagged && !c.questioned; });
+    } else if (a < 850) {
+      act = Right;
+      // A mark on a safe cell is in the way of the win.
+      i = pick([](const Square& c) { return !c.mine && (c.flagged || c.questioned); });
+    } else {
+      act = Right;
+      i = static_cast<int16_t>(roll(n));
+    }
+
+    if (act == DisplayAll) {
+      window.displayAll = !window.displayAll;
+    } else if (act == Marks) {
+      window.marks = !window.marks;
+    } else if (act == StartOver) {
+      g.StartOver();
+      ref.StartOver();
+      ++seen["start over"];
+    } else if (act == New) {
+      newField();
+      ++seen["new"];
+    } else if (act == Undo) {
+      g.UndoLoss();
+      ref.Undo();
+      ++seen[before == Reference::State::Lost  ? "undo after a loss"
+             : before == Reference::State::Won ? "undo after a win"
+                                               : "undo while running"];
+    } else {
+      if (!g.Started) {  // the first press on the field starts the clock
+        g.Started = True;
+        window.StartClock();
+        ref.clockOn = true;
+      }
+      if (act == Left) {
+        const bool afterUndoOfAWin = ref.wonThisGame;
+        const int16_t minesLeftBefore = g.MinesLeft;
+        g.OpenCell(i);
+        const auto result = ref.Press(i, g.Seconds, refBest, record, window.displayAll);
+        // One press ends a game at most once.
+        QVERIFY(window.log.count("stop") <= 1);
+        QCOMPARE(window.log.count("face SadFace") + window.log.count("face CoolFace"),
+                 result == Reference::State::Running ? 0 : 1);
+        QCOMPARE(window.only("record").size(), record ? 1 : 0);
+        if (result == Reference::State::Lost) {
+          QCOMPARE(g.MinesLeft, minesLeftBefore);  // a loss changes no state
+          ++seen[afterUndoOfAWin ? "loss after undo of a win" : "loss"];
+        }
+        if (result == Reference::State::Won) ++seen["win"];
+        if (record) ++seen["record"];
+      } else {
         g.CycleMark(i);
-      else if (a == 3 || !g.Cells[i].Mine)
-        g.OpenCell(i);  // a mine now and then
-      QCOMPARE(int(g.OpenedCount), CountOpened(g));
-      QVERIFY(g.Pending.empty());
-      QCOMPARE(int(g.MinesLeft), mines - CountFlags(g));
-      for (const Cell& c : g.Cells) {
-        QVERIFY(!(c.Opened && c.Mine));
-        if (!g.GameOver)
-          QVERIFY(int(c.Opened != 0) + int(c.Flagged != 0) + int(c.Questioned != 0) <= 1);
+        ref.Mark(i, window.marks);
       }
     }
-    if (g.GameOver && g.OpenedCount == width * height - mines) {
-      QCOMPARE(g.MinesLeft, 0);
+    if (ref.clockOn && g.Seconds < 999)
+      g.Seconds = static_cast<int16_t>(std::min(999, g.Seconds + roll(3)));
+
+    // The game agrees with the reference, cell by cell, and the board shows it.
+    for (int i = 0; i < n; ++i) {
+      const Cell& c = g.Cells[i];
+      const Square& r = ref.cells[i];
+      if (bool(c.Mine) != r.mine || bool(c.Opened) != r.opened || bool(c.Flagged) != r.flagged ||
+          bool(c.Questioned) != r.questioned)
+        QFAIL(qPrintable(
+            QStringLiteral("step %1: cell %2 differs from the reference").arg(step).arg(i)));
+      // Marks only on closed cells, one at a time, but for the win's flag on a question mark.
+      QVERIFY(!(c.Opened && c.Mine));
+      const int set = int(c.Opened != 0) + int(c.Flagged != 0) + int(c.Questioned != 0);
+      if (set > 1) QVERIFY(ref.wonThisGame && c.Mine && c.Flagged && c.Questioned && !c.Opened);
+      const std::optional<Picture> shown =
+          i < int(window.shown.size()) ? window.shown[i] : std::nullopt;
+      if (shown != ref.Shown(i))
+        QFAIL(qPrintable(QStringLiteral("step %1: cell %2 shows %3, should show %4")
+                             .arg(step)
+                             .arg(i)
+                             .arg(shown ? vorlund::test::PictureName(*shown) : "nothing")
+                             .arg(vorlund::test::PictureName(ref.Shown(i)))));
     }
+    QCOMPARE(int(g.OpenedCount), CountOpened(g));
+    QCOMPARE(int(g.OpenedCount), ref.Opened());
+    QVERIFY(g.Pending.empty());
+    QCOMPARE(int(g.MinesLeft), mines - CountFlags(g));
+    QCOMPARE(int(g.MinesLeft), ref.minesLeft);
+    QCOMPARE(window.minesShown, std::optional<int>(g.MinesLeft));
+    QCOMPARE(g.GameOver != False, ref.state != Reference::State::Running);
+    QCOMPARE(window.face, std::optional<Face>(ref.ShownFace()));
+    QCOMPARE(window.clockOn, ref.clockOn);
+    QCOMPARE(g.RecordPending, False);
+    QCOMPARE(g.BestTime[level], refBest);
   }
+  QVERIFY(pendingInDialog);
+  // The run must have gone through what it is for.
+  for (const char* what : {"loss", "win", "undo after a loss", "undo after a win",
+                           "loss after undo of a win", "start over", "new"})
+    QVERIFY2(seen.value(what) > 0, what);
+  if (level != Custom) QVERIFY(seen.value("record") > 0);
 }
 
 QTEST_GUILESS_MAIN(ModelTest)
