@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <random>
 
 namespace vorlund {
 
@@ -23,7 +22,17 @@ class SeededRandom final : public RandomSource {
   explicit SeededRandom(uint64_t seed) {
     for (uint64_t& word : state_) word = SplitMix64(seed);
   }
-  int Below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(*this); }
+  // Multiply and reject: the high half of (32 random bits) x n, drawn again in the rare case
+  // that would favour some values, so every value below n is exactly as likely.
+  int Below(int n) override {
+    const auto range = static_cast<uint32_t>(n);
+    uint64_t product = ((*this)() >> 32) * range;
+    if (static_cast<uint32_t>(product) < range) {
+      const uint32_t threshold = (0u - range) % range;
+      while (static_cast<uint32_t>(product) < threshold) product = ((*this)() >> 32) * range;
+    }
+    return static_cast<int>(product >> 32);
+  }
 
   // The raw 64-bit stream, so it also serves as a standard uniform random bit generator.
   using result_type = uint64_t;

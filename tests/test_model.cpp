@@ -225,6 +225,8 @@ class ModelTest : public QObject {
   void startOverKeepsTheField();
   void minesFollowThePassedSource();
   void seededSourceRepeatsItsFields();
+  void seededSourceDrawsEveryValueBelowN_data();
+  void seededSourceDrawsEveryValueBelowN();
   void everyFieldWithoutASourceIsFresh();
   void minesLandUniformly_data();
   void minesLandUniformly();
@@ -450,6 +452,34 @@ void ModelTest::seededSourceRepeatsItsFields() {
   // The source runs on from field to field, and another seed gives other fields.
   QVERIFY(first[0] != first[1] && first[1] != first[2]);
   QVERIFY(fields(2025)[0] != first[0]);
+}
+
+void ModelTest::seededSourceDrawsEveryValueBelowN_data() {
+  QTest::addColumn<int>("n");
+  QTest::newRow("1") << 1;
+  QTest::newRow("3") << 3;
+  QTest::newRow("7") << 7;
+  QTest::newRow("Expert, 480 cells") << 480;
+  QTest::newRow("largest field, 720 cells") << 720;
+}
+
+void ModelTest::seededSourceDrawsEveryValueBelowN() {
+  QFETCH(int, n);
+  SeededRandom random(99);
+  const int perValue = 200;
+  std::vector<int> hits(static_cast<size_t>(n), 0);
+  for (int k = 0; k < n * perValue; ++k) {
+    const int v = random.Below(n);
+    QVERIFY2(v >= 0 && v < n, qPrintable(QString::number(v)));
+    ++hits[static_cast<size_t>(v)];
+  }
+  // Chi-square with n - 1 degrees of freedom, bounded six standard deviations above its mean.
+  double chi2 = 0;
+  for (int h : hits) chi2 += double(h - perValue) * (h - perValue) / perValue;
+  const int df = n - 1;
+  QVERIFY2(chi2 <= df + 6 * std::sqrt(2.0 * df) + 10,
+           qPrintable(QStringLiteral("chi-square %1 for %2 degrees of freedom").arg(chi2).arg(df)));
+  QVERIFY(*std::min_element(hits.begin(), hits.end()) > 0);
 }
 
 void ModelTest::everyFieldWithoutASourceIsFresh() {
