@@ -1,47 +1,15 @@
 #include "model/Game.h"
 
+#include "model/Random.h"
+
 #include <algorithm>
-#include <chrono>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
-#include <random>
 
 namespace vorlund {
 
 namespace {
-
-// xoshiro256**: small, fast and statistically strong; seeding it costs next to nothing, which
-// matters because every field gets a fresh seed.
-class Xoshiro256 {
- public:
-  using result_type = uint64_t;
-  explicit Xoshiro256(uint64_t seed) {
-    for (uint64_t& word : state_) word = SplitMix64(seed);
-  }
-  static constexpr result_type min() { return 0; }
-  static constexpr result_type max() { return ~uint64_t{0}; }
-  result_type operator()() {
-    const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
-    const uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = Rotl(state_[3], 45);
-    return result;
-  }
-
- private:
-  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  static uint64_t SplitMix64(uint64_t& x) {
-    uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  std::array<uint64_t, 4> state_{};
-};
 
 // A mine, an open cell or a mark stops the flood. The four fields lie side by side, so one load
 // and one well-predicted branch test them all; the flood spends most of its time here.
@@ -126,22 +94,37 @@ void Game::ClearField() {
   std::fill(Cells.begin(), Cells.end(), Cell{});
 }
 
-void Game::LayMines() {
-  const int n = static_cast<int>(Cells.size());
-  // A fresh seed from the clock for every field.
-  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  Xoshiro256 generator(static_cast<uint64_t>(now));
-  std::uniform_int_distribution<int> anyCell(0, std::max(0, n - 1));
-  // More mines than cells can never be laid; stop at a full board rather than loop forever.
-  const int wanted = std::clamp<int>(MineCount, 0, n);
+namespace {
+
+// Each mine lands on a cell drawn uniformly from all of them; a draw that hits a mine is drawn
+// again. Concrete source types inline the draw.
+template <class Source>
+void LayMinesFrom(std::vector<Cell>& cells, int wanted, Source& source) {
+  const int n = static_cast<int>(cells.size());
   int laid = 0;
   while (laid != wanted) {
-    Cell& cell = Cells[static_cast<size_t>(anyCell(generator))];
+    const int k = source.Below(n);
+    assert(k >= 0 && k < n);
+    Cell& cell = cells[static_cast<size_t>(k)];
     if (!cell.Mine) {
       cell.Mine = True;
       ++laid;
     }
   }
+}
+
+}  // namespace
+
+void Game::LayMines() {
+  // More mines than cells can never be laid; stop at a full board rather than loop forever.
+  const int wanted = std::clamp<int>(MineCount, 0, static_cast<int>(Cells.size()));
+  if (random_ != nullptr) {
+    LayMinesFrom(Cells, wanted, *random_);
+    return;
+  }
+  // A fresh seed from the clock for every field.
+  SeededRandom fresh(ClockSeed());
+  LayMinesFrom(Cells, wanted, fresh);
 }
 
 void Game::CountNeighbours() {
@@ -201,6 +184,9 @@ void Game::OpenCell(int16_t i) {
     if (cell.Mine) {
       LoseGame();
       window_.DrawCell(i, Picture::Explosion);
+      // After Undo of a won game every safe cell is still open, so the win test would pass
+      // too; one press ends a game once.
+      return;
     } else if (cell.MinesAround != 0) {
       window_.DrawCell(i, CellPicture(cell.MinesAround));
       cell.Opened = True;
@@ -310,6 +296,9 @@ void Game::CycleMark(int16_t index) {
       cell.Questioned = True;
       window_.DrawCell(index, Picture::QMark);
     } else {
+      // A mine that was question-marked when the game was won carries both marks; drawn
+      // closed, it must be closed, or a left press would pass over it unseen.
+      cell.Questioned = False;
       window_.DrawCell(index, Picture::Button);
     }
   } else if (cell.Questioned) {

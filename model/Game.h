@@ -94,9 +94,14 @@ constexpr bool FieldWithinLimits(int columns, int rows, int mines) {
          mines >= MinMines && mines <= MaxMines(rows, columns);
 }
 
+class RandomSource;
+
 class Game {
  public:
-  explicit Game(WindowOps& window) : window_(window) {}
+  // Without a random source every field is laid from a fresh seed taken from the clock; with
+  // one, the fields follow its draws (it must outlive the game).
+  explicit Game(WindowOps& window, RandomSource* random = nullptr)
+      : window_(window), random_(random) {}
 
   // ---- shared state -------------------------------------------------------------------------
   int32_t Level = Beginner;
@@ -172,6 +177,7 @@ class Game {
  private:
   Cell& At(int16_t i) { return Cells[static_cast<size_t>(i)]; }
   WindowOps& window_;
+  RandomSource* random_;
   // The lookups of every cell for the field size they were made for; remade whenever the size
   // read at a lookup differs.
   void RebuildNeighbourTable() const;

@@ -2,6 +2,7 @@
 #include <random>
 #include <set>
 
+#include "model/Random.h"
 #include "support/Recorder.h"
 
 using namespace vorlund;
@@ -45,6 +46,163 @@ int CountFlags(const Game& g) {
   return n;
 }
 
+// Hands out a fixed list of draws and notes every range it was asked for.
+struct ScriptedRandom : RandomSource {
+  std::vector<int> draws;
+  size_t next = 0;
+  std::vector<int> ranges;
+  int Below(int n) override {
+    ranges.push_back(n);
+    return draws.at(next++);
+  }
+};
+
+std::vector<int> MineIndices(const Game& g) {
+  std::vector<int> out;
+  for (int i = 0; i < g.CellCount(); ++i)
+    if (g.Cells[i].Mine) out.push_back(i);
+  return out;
+}
+
+// The rules stated again, independently of the model: neighbours from rows and columns, the
+// flood as a plain search with no fixed order, and what the board must show in each state.
+class Reference {
+ public:
+  enum class State { Running, Lost, Won };
+  struct Square {
+    bool mine = false, opened = false, flagged = false, questioned = false;
+    int around = 0;
+  };
+
+  std::vector<Square> cells;
+  int width = 0, height = 0, mineCount = 0, minesLeft = 0;
+  State state = State::Running;
+  int exploded = -1;  // the mine pressed at the loss
+  bool displayAllAtLoss = false;
+  bool wonThisGame = false;  // a win's flag may lie on a question mark from then on
+  bool clockOn = false;
+
+  // A new field: the mines are the model's own, but every number is counted here.
+  void Adopt(const Game& g) {
+    width = g.FieldWidth;
+    height = g.FieldHeight;
+    mineCount = g.MineCount;
+    cells.assign(static_cast<size_t>(width * height), Square{});
+    for (int i = 0; i < width * height; ++i) cells[i].mine = g.Cells[i].Mine != 0;
+    for (int i = 0; i < width * height; ++i) {
+      if (cells[i].mine) continue;
+      for (int n : Around(i)) cells[i].around += cells[n].mine ? 1 : 0;
+    }
+    Reset();
+  }
+  void StartOver() {
+    for (Square& c : cells) c.opened = c.flagged = c.questioned = false;
+    Reset();
+  }
+  // What a left press must do; the model is asked only while the game runs.
+  State Press(int i, int seconds, int16_t& best, bool& record, bool displayAll) {
+    record = false;
+    Square& c = cells[i];
+    if (!c.opened && !c.flagged && !c.questioned) {
+      if (c.mine) {
+        state = State::Lost;
+        exploded = i;
+        displayAllAtLoss = displayAll;
+        clockOn = false;
+        return state;
+      }
+      std::vector<int> work{i};
+      c.opened = true;
+      while (!work.empty()) {
+        const int v = work.back();
+        work.pop_back();
+        if (cells[v].around != 0) continue;
+        for (int n : Around(v)) {
+          Square& d = cells[n];
+          if (d.mine || d.opened || d.flagged || d.questioned) continue;
+          d.opened = true;
+          work.push_back(n);
+        }
+      }
+    }
+    if (Opened() == width * height - mineCount) {
+      state = State::Won;
+      wonThisGame = true;
+      clockOn = false;
+      for (Square& m : cells) {
+        if (m.mine && !m.flagged) {
+          m.flagged = true;
+          --minesLeft;
+        }
+      }
+      if (seconds < best) {
+        best = static_cast<int16_t>(seconds);
+        record = true;
+      }
+    }
+    return state;
+  }
+  void Mark(int i, bool marks) {
+    Square& c = cells[i];
+    if (c.opened) return;
+    if (c.flagged) {
+      c.flagged = false;
+      ++minesLeft;
+      c.questioned = marks;
+    } else if (c.questioned) {
+      c.questioned = false;
+    } else {
+      c.flagged = true;
+      --minesLeft;
+    }
+  }
+  void Undo() {
+    state = State::Running;
+    exploded = -1;
+    clockOn = true;
+  }
+
+  int Opened() const {
+    return static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](const Square& c) { return c.opened; }));
+  }
+  // The picture that cell i must show.
+  Picture Shown(int i) const {
+    const Square& c = cells[i];
+    if (c.opened) return CellPicture(c.around);
+    if (state == State::Lost) {
+      if (i == exploded) return Picture::Explosion;
+      if (c.mine) return Picture::Bomb;
+      if (c.flagged) return Picture::CellX;
+      if (displayAllAtLoss) return CellPicture(c.around);
+    }
+    if (c.flagged) return Picture::Flag;
+    if (c.questioned) return Picture::QMark;
+    return Picture::Button;
+  }
+  Face ShownFace() const {
+    return state == State::Lost ? Face::Sad : (state == State::Won ? Face::Cool : Face::Happy);
+  }
+
+ private:
+  void Reset() {
+    minesLeft = mineCount;
+    state = State::Running;
+    exploded = -1;
+    wonThisGame = false;
+    clockOn = false;
+  }
+  std::vector<int> Around(int i) const {
+    std::vector<int> out;
+    const int r = i / width, c = i % width;
+    for (int dr = -1; dr <= 1; ++dr)
+      for (int dc = -1; dc <= 1; ++dc)
+        if ((dr || dc) && r + dr >= 0 && r + dr < height && c + dc >= 0 && c + dc < width)
+          out.push_back((r + dr) * width + c + dc);
+    return out;
+  }
+};
+
 QStringList Cells(std::initializer_list<std::pair<int, const char*>> cells) {
   QStringList out;
   for (auto [i, pic] : cells) out << QStringLiteral("cell %1 %2").arg(i).arg(pic);
@@ -65,6 +223,12 @@ class ModelTest : public QObject {
   void newGameLaysExactlyTheMinesAndCounts();
   void resetDrawsTheClosedBoardColumnByColumn();
   void startOverKeepsTheField();
+  void minesFollowThePassedSource();
+  void seededSourceRepeatsItsFields();
+  void seededSourceDrawsEveryValueBelowN_data();
+  void seededSourceDrawsEveryValueBelowN();
+  void everyFieldWithoutASourceIsFresh();
+  void minesLandUniformly_data();
   void minesLandUniformly();
   void moreMinesThanCellsDoesNotHang();
 
@@ -72,6 +236,8 @@ class ModelTest : public QObject {
   void pressOnOpenFlaggedOrQuestionedCellDoesNothing_data();
   void pressOnOpenFlaggedOrQuestionedCellDoesNothing();
   void floodOpensTheAreaAndItsBorder();
+  void floodDrawingOrder_data();
+  void floodDrawingOrder();
   void floodStopsAtFlagsAndQuestionMarks();
   void floodThatWinsCallsWinOnce();
   void popPendingTellsEmptyFromEveryIndex();
@@ -94,9 +260,11 @@ class ModelTest : public QObject {
   void undoAfterLossRestoresThePosition();
   void undoTwiceChangesNothingMore();
   void undoAfterWinRunsTheGameAgain();
+  void pressAfterUndoOfAWinEndsTheGameOnce_data();
+  void pressAfterUndoOfAWinEndsTheGameOnce();
 
-  void invariantsAfterRandomPresses_data();
-  void invariantsAfterRandomPresses();
+  void invariantsAfterRandomPlay_data();
+  void invariantsAfterRandomPlay();
 };
 
 void ModelTest::neighbours_data() {
@@ -246,11 +414,100 @@ void ModelTest::startOverKeepsTheField() {
   QCOMPARE(g.OpenedCount, 0);
 }
 
-void ModelTest::minesLandUniformly() {
-  // 8 x 8 with 10 mines: every cell should receive about 10/64 of the mines. A loose chi-square
-  // bound (63 degrees of freedom; 130 lies far beyond the 0.001 point of about 103).
+void ModelTest::minesFollowThePassedSource() {
+  // Each draw names a cell among all 64; a draw that lands on a mine is drawn again, and laying
+  // stops at the tenth mine, leaving the last draw unused.
+  ScriptedRandom random;
+  random.draws = {5, 5, 63, 0, 0, 27, 12, 63, 40, 41, 7, 8, 9, 33};
+  Recorder window;
+  Game g(window, &random);
+  window.game = &g;
+  g.CreateBoard();
+  g.NewGame();
+  QCOMPARE(MineIndices(g), std::vector<int>({0, 5, 7, 8, 9, 12, 27, 40, 41, 63}));
+  QCOMPARE(random.next, size_t(13));
+  QCOMPARE(random.ranges, std::vector<int>(13, 64));
+  for (int i = 0; i < 64; ++i)
+    QCOMPARE(int(g.Cells[i].MinesAround), g.Cells[i].Mine ? 0 : MinesAroundByGeometry(g, i));
+}
+
+void ModelTest::seededSourceRepeatsItsFields() {
+  // Three Expert fields laid one after another from one source of the given seed.
+  auto fields = [](uint64_t seed) {
+    SeededRandom random(seed);
+    Recorder window;
+    Game g(window, &random);
+    window.game = &g;
+    MakeBoard(g, 30, 16, 99);
+    std::vector<std::vector<int>> out;
+    for (int round = 0; round < 3; ++round) {
+      g.NewGame();
+      out.push_back(MineIndices(g));
+    }
+    return out;
+  };
+  const auto first = fields(2024);
+  for (const auto& field : first) QCOMPARE(int(field.size()), 99);
+  QCOMPARE(fields(2024), first);
+  // The source runs on from field to field, and another seed gives other fields.
+  QVERIFY(first[0] != first[1] && first[1] != first[2]);
+  QVERIFY(fields(2025)[0] != first[0]);
+}
+
+void ModelTest::seededSourceDrawsEveryValueBelowN_data() {
+  QTest::addColumn<int>("n");
+  QTest::newRow("1") << 1;
+  QTest::newRow("3") << 3;
+  QTest::newRow("7") << 7;
+  QTest::newRow("Expert, 480 cells") << 480;
+  QTest::newRow("largest field, 720 cells") << 720;
+}
+
+void ModelTest::seededSourceDrawsEveryValueBelowN() {
+  QFETCH(int, n);
+  SeededRandom random(99);
+  const int perValue = 200;
+  std::vector<int> hits(static_cast<size_t>(n), 0);
+  for (int k = 0; k < n * perValue; ++k) {
+    const int v = random.Below(n);
+    QVERIFY2(v >= 0 && v < n, qPrintable(QString::number(v)));
+    ++hits[static_cast<size_t>(v)];
+  }
+  // Chi-square with n - 1 degrees of freedom, bounded six standard deviations above its mean.
+  double chi2 = 0;
+  for (int h : hits) chi2 += double(h - perValue) * (h - perValue) / perValue;
+  const int df = n - 1;
+  QVERIFY2(chi2 <= df + 6 * std::sqrt(2.0 * df) + 10,
+           qPrintable(QStringLiteral("chi-square %1 for %2 degrees of freedom").arg(chi2).arg(df)));
+  QVERIFY(*std::min_element(hits.begin(), hits.end()) > 0);
+}
+
+void ModelTest::everyFieldWithoutASourceIsFresh() {
   Recorder window;
   Game g(window);
+  window.game = &g;
+  g.CreateBoard();
+  std::set<std::vector<int>> seen;
+  for (int round = 0; round < 20; ++round) {
+    g.NewGame();
+    seen.insert(MineIndices(g));
+  }
+  QCOMPARE(int(seen.size()), 20);
+}
+
+void ModelTest::minesLandUniformly_data() {
+  QTest::addColumn<bool>("seeded");
+  QTest::newRow("clock seed for every field") << false;
+  QTest::newRow("one seeded source") << true;
+}
+
+void ModelTest::minesLandUniformly() {
+  QFETCH(bool, seeded);
+  // 8 x 8 with 10 mines: every cell should receive about 10/64 of the mines. A loose chi-square
+  // bound (63 degrees of freedom; 130 lies far beyond the 0.001 point of about 103).
+  SeededRandom random(77);
+  Recorder window;
+  Game g(window, seeded ? &random : nullptr);
   window.game = &g;
   g.CreateBoard();
   const int rounds = 6400;
@@ -339,6 +596,75 @@ void ModelTest::floodOpensTheAreaAndItsBorder() {
   // The work list's order: the first pop opens the pressed cell, then its numbered neighbours
   // come straight away in the order N, S, NE, E, SE, NW, W, SW; the others wait on the list.
   QCOMPARE(f.window.log.first(), QStringLiteral("cell 0 Cell0"));
+}
+
+void ModelTest::floodDrawingOrder_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<QList<int>>("mines");
+  QTest::addColumn<int>("press");
+  QTest::addColumn<QStringList>("expected");
+  // 5 x 5, mines (*) in the middle of each edge; the centre has none around and all eight of
+  // its neighbours are numbered, so they are drawn at once, in the lookup order
+  // N, S, NE, E, SE, NW, W, SW, right after the centre itself.
+  //   . . * . .
+  //   . 2 1 2 .
+  //   * 1 0 1 *
+  //   . 2 1 2 .
+  //   . . * . .
+  QTest::newRow("every direction numbered") << 5 << 5 << QList<int>{2, 10, 14, 22} << 12
+                                            << Cells({{12, "Cell0"},
+                                                      {7, "Cell1"},
+                                                      {17, "Cell1"},
+                                                      {8, "Cell2"},
+                                                      {13, "Cell1"},
+                                                      {18, "Cell2"},
+                                                      {6, "Cell2"},
+                                                      {11, "Cell1"},
+                                                      {16, "Cell2"}});
+  // 5 x 4, a wall of mines down column 3; columns 0 and 1 have none around.
+  //    0  1  2  *  4
+  //    5  6  7  *  9
+  //   10 11 12  * 14
+  //   15 16 17  * 19
+  // Pop 0, push S 5, E 1, SE 6. Pop 6: push N 1, S 11; draw NE 2, E 7, SE 12; push W 5, SW 10.
+  // Pop 10: push N 5, S 15, E 11, SE 16. Pop 16: push N 11; draw E 17; push W 15. Pop 15: push
+  // NE 11. Pop 11: push NW 5. Pop 5: push NE 1. Pop 1: all around open. The nine entries left
+  // (11, 11, 15, 5, 5, 11, 1, 1, 5) are open already and are passed over.
+  QTest::newRow("work list, last in first out") << 5 << 4 << QList<int>{3, 8, 13, 18} << 0
+                                                << Cells({{0, "Cell0"},
+                                                          {6, "Cell0"},
+                                                          {2, "Cell2"},
+                                                          {7, "Cell3"},
+                                                          {12, "Cell3"},
+                                                          {10, "Cell0"},
+                                                          {16, "Cell0"},
+                                                          {17, "Cell2"},
+                                                          {15, "Cell0"},
+                                                          {11, "Cell0"},
+                                                          {5, "Cell0"},
+                                                          {1, "Cell0"}});
+}
+
+void ModelTest::floodDrawingOrder() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(QList<int>, mines);
+  QFETCH(int, press);
+  QFETCH(QStringList, expected);
+  Recorder window;
+  Game g(window);
+  window.game = &g;
+  MakeBoard(g, width, height, static_cast<int>(mines.size()));
+  const std::vector<int16_t> laid(mines.begin(), mines.end());
+  g.NewGameWithMines(laid);
+  window.log.clear();
+  g.OpenCell(static_cast<int16_t>(press));
+  QCOMPARE(window.log, expected);
+  QCOMPARE(int(g.OpenedCount), int(expected.size()));
+  QCOMPARE(CountOpened(g), int(expected.size()));
+  QVERIFY(g.Pending.empty());
+  QCOMPARE(g.GameOver, False);
 }
 
 void ModelTest::floodStopsAtFlagsAndQuestionMarks() {
@@ -664,51 +990,245 @@ void ModelTest::undoAfterWinRunsTheGameAgain() {
   QCOMPARE(f.game.BestTime[0], 20);
 }
 
-void ModelTest::invariantsAfterRandomPresses_data() {
+void ModelTest::pressAfterUndoOfAWinEndsTheGameOnce_data() {
+  QTest::addColumn<bool>("marks");
+  QTest::addColumn<bool>("questionedBeforeTheWin");
+  QTest::addColumn<QStringList>("expected");
+  const QStringList loss{"stop", "face SadFace", "cell 0 Bomb", "cell 63 Bomb",
+                         "cell 63 Explosion"};
+  QTest::newRow("flag off, Marks off: the mine loses, and only loses") << false << false << loss;
+  // The win's flag on a question-marked mine counts first; once it is taken off with Marks off,
+  // the cell shows closed and is closed: the press opens it.
+  QTest::newRow("win's flag off a question-marked mine, Marks off") << false << true << loss;
+  // With Marks on, the flag becomes a question mark that protects the mine: the press opens
+  // nothing and the game is won again.
+  QTest::newRow("flag off, Marks on: the question mark protects it")
+      << true << false << QStringList{"stop", "cell 63 Flag", "mines 0", "face CoolFace"};
+}
+
+void ModelTest::pressAfterUndoOfAWinEndsTheGameOnce() {
+  QFETCH(bool, marks);
+  QFETCH(bool, questionedBeforeTheWin);
+  QFETCH(QStringList, expected);
+  Fixture f(8, 8, {0, 63});
+  if (questionedBeforeTheWin) {
+    f.game.CycleMark(63);
+    f.game.CycleMark(63);
+  }
+  f.game.Seconds = 20;
+  f.game.OpenCell(30);  // floods everything: won
+  QCOMPARE(f.game.GameOver, True);
+  f.game.UndoLoss();
+  f.window.marks = marks;
+  f.game.CycleMark(63);  // takes the flag the win put there
+  QCOMPARE(f.game.MinesLeft, 1);
+  f.game.Seconds = 31;
+  f.window.log.clear();
+  f.game.OpenCell(63);
+  QCOMPARE(f.window.log, expected);
+  QCOMPARE(f.game.GameOver, True);
+  const bool lost = expected.contains("face SadFace");
+  QCOMPARE(f.game.MinesLeft, lost ? 1 : 0);
+  QCOMPARE(f.game.OpenedCount, 62);
+  QVERIFY(!f.game.Cells[63].Opened);
+  QCOMPARE(bool(f.game.Cells[63].Flagged), !lost);
+  QCOMPARE(bool(f.game.Cells[63].Questioned), marks);
+  QCOMPARE(f.game.BestTime[0], 20);
+}
+
+void ModelTest::invariantsAfterRandomPlay_data() {
   QTest::addColumn<int>("width");
   QTest::addColumn<int>("height");
   QTest::addColumn<int>("mines");
-  QTest::newRow("Beginner") << 8 << 8 << 10;
-  QTest::newRow("Intermediate") << 16 << 16 << 40;
-  QTest::newRow("Expert") << 30 << 16 << 99;
-  QTest::newRow("Custom 30x24 sparse") << 30 << 24 << 10;
-  QTest::newRow("Custom 9x17 dense") << 9 << 17 << 120;
+  QTest::addColumn<int>("level");
+  QTest::newRow("Beginner") << 8 << 8 << 10 << int(Beginner);
+  QTest::newRow("Intermediate") << 16 << 16 << 40 << int(Intermediate);
+  QTest::newRow("Expert") << 30 << 16 << 99 << int(Expert);
+  QTest::newRow("Custom 30x24 sparse") << 30 << 24 << 10 << int(Custom);
+  QTest::newRow("Custom 9x17 dense") << 9 << 17 << 120 << int(Custom);
 }
 
-void ModelTest::invariantsAfterRandomPresses() {
+// Random play as the window would drive it: presses and marks only while the game runs (the
+// first press starting the clock), Undo at any time and above all after losses and wins, Start
+// over and New, the options switched now and then, the clock ticking. After every step the game
+// must agree with the reference and with what the board shows.
+void ModelTest::invariantsAfterRandomPlay() {
   QFETCH(int, width);
   QFETCH(int, height);
   QFETCH(int, mines);
+  QFETCH(int, level);
+  const int n = width * height;
+  SeededRandom fields(static_cast<uint64_t>(n * 1000 + mines));
   Recorder window;
-  Game g(window);
+  Game g(window, &fields);
   window.game = &g;
   MakeBoard(g, width, height, mines);
-  std::mt19937 random(12345);
-  std::uniform_int_distribution<int> anyCell(0, width * height - 1);
-  std::uniform_int_distribution<int> action(0, 9);
-  for (int game = 0; game < 60; ++game) {
+  g.Level = level;
+  Reference ref;
+  std::mt19937 random(static_cast<unsigned>(12345 + n));
+  auto roll = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  // A cell of the wanted kind, or any cell when there is none.
+  auto pick = [&](auto wanted) {
+    std::vector<int16_t> fit;
+    for (int i = 0; i < n; ++i)
+      if (wanted(ref.cells[i])) fit.push_back(static_cast<int16_t>(i));
+    return fit.empty() ? static_cast<int16_t>(roll(n)) : fit[roll(static_cast<int>(fit.size()))];
+  };
+  int16_t refBest = g.BestTime[level];
+  bool pendingInDialog = true;
+  window.onRecord = [&] { pendingInDialog = pendingInDialog && g.RecordPending == True; };
+  QMap<QString, int> seen;  // what the run went through
+
+  auto newField = [&] {
     g.NewGame();
-    window.marks = game % 2 == 0;
-    for (int press = 0; press < 300 && !g.GameOver; ++press) {
-      const auto i = static_cast<int16_t>(anyCell(random));
-      const int a = action(random);
-      if (a < 3)
+    ref.Adopt(g);
+    QCOMPARE(static_cast<int>(MineIndices(g).size()), mines);
+    for (int i = 0; i < n; ++i) QCOMPARE(int(g.Cells[i].MinesAround), ref.cells[i].around);
+  };
+  newField();
+  using Square = Reference::Square;
+  for (int step = 0; step < 6000; ++step) {
+    window.log.clear();
+    const Reference::State before = ref.state;
+    bool record = false;
+    // Per mille; Start over and New are rare enough that the larger fields get won too.
+    const int a = roll(1000);
+    enum { DisplayAll, Marks, StartOver, New, Undo, Left, Right } act;
+    int16_t i = 0;
+    if (before != Reference::State::Running) {
+      // Presses are ignored now; mostly take the end back, the more so after a loss.
+      const int undo = before == Reference::State::Lost ? 985 : 600;
+      const int startOver = before == Reference::State::Lost ? 992 : 800;
+      act = a < 30          ? DisplayAll
+            : a < 60        ? Marks
+            : a < undo      ? Undo
+            : a < startOver ? StartOver
+                            : New;
+    } else if (a < 15) {
+      act = DisplayAll;
+    } else if (a < 30) {
+      act = Marks;
+    } else if (a < 31) {
+      act = StartOver;
+    } else if (a < 32) {
+      act = New;
+    } else if (a < 50) {
+      act = Undo;
+    } else if (ref.wonThisGame && a < 250) {
+      // After Undo of a win only mines are closed: take a flag off one...
+      act = Right;
+      i = pick([](const Square& c) { return c.mine && c.flagged; });
+    } else if (ref.wonThisGame && a < 500) {
+      // ...and press one that carries no mark.
+      act = Left;
+      i = pick([](const Square& c) { return c.mine && !c.flagged && !c.questioned; });
+    } else if (a < 500) {
+      act = Left;
+      i = pick([](const Square& c) { return !c.mine && !c.opened && !c.flagged && !c.questioned; });
+    } else if (a < 550) {
+      act = Left;
+      i = pick([](const Square& c) { return c.mine && !c.flagged && !c.questioned; });
+    } else if (a < 600) {
+      act = Left;
+      i = static_cast<int16_t>(roll(n));
+    } else if (a < 700) {
+      act = Right;
+      i = pick([](const Square& c) { return !c.opened && !c.flagged && !c.questioned; });
+    } else if (a < 850) {
+      act = Right;
+      // A mark on a safe cell is in the way of the win.
+      i = pick([](const Square& c) { return !c.mine && (c.flagged || c.questioned); });
+    } else {
+      act = Right;
+      i = static_cast<int16_t>(roll(n));
+    }
+
+    if (act == DisplayAll) {
+      window.displayAll = !window.displayAll;
+    } else if (act == Marks) {
+      window.marks = !window.marks;
+    } else if (act == StartOver) {
+      g.StartOver();
+      ref.StartOver();
+      ++seen["start over"];
+    } else if (act == New) {
+      newField();
+      ++seen["new"];
+    } else if (act == Undo) {
+      g.UndoLoss();
+      ref.Undo();
+      ++seen[before == Reference::State::Lost  ? "undo after a loss"
+             : before == Reference::State::Won ? "undo after a win"
+                                               : "undo while running"];
+    } else {
+      if (!g.Started) {  // the first press on the field starts the clock
+        g.Started = True;
+        window.StartClock();
+        ref.clockOn = true;
+      }
+      if (act == Left) {
+        const bool afterUndoOfAWin = ref.wonThisGame;
+        const int16_t minesLeftBefore = g.MinesLeft;
+        g.OpenCell(i);
+        const auto result = ref.Press(i, g.Seconds, refBest, record, window.displayAll);
+        // One press ends a game at most once.
+        QVERIFY(window.log.count("stop") <= 1);
+        QCOMPARE(window.log.count("face SadFace") + window.log.count("face CoolFace"),
+                 result == Reference::State::Running ? 0 : 1);
+        QCOMPARE(window.only("record").size(), record ? 1 : 0);
+        if (result == Reference::State::Lost) {
+          QCOMPARE(g.MinesLeft, minesLeftBefore);  // a loss changes no state
+          ++seen[afterUndoOfAWin ? "loss after undo of a win" : "loss"];
+        }
+        if (result == Reference::State::Won) ++seen["win"];
+        if (record) ++seen["record"];
+      } else {
         g.CycleMark(i);
-      else if (a == 3 || !g.Cells[i].Mine)
-        g.OpenCell(i);  // a mine now and then
-      QCOMPARE(int(g.OpenedCount), CountOpened(g));
-      QVERIFY(g.Pending.empty());
-      QCOMPARE(int(g.MinesLeft), mines - CountFlags(g));
-      for (const Cell& c : g.Cells) {
-        QVERIFY(!(c.Opened && c.Mine));
-        if (!g.GameOver)
-          QVERIFY(int(c.Opened != 0) + int(c.Flagged != 0) + int(c.Questioned != 0) <= 1);
+        ref.Mark(i, window.marks);
       }
     }
-    if (g.GameOver && g.OpenedCount == width * height - mines) {
-      QCOMPARE(g.MinesLeft, 0);
+    if (ref.clockOn && g.Seconds < 999)
+      g.Seconds = static_cast<int16_t>(std::min(999, g.Seconds + roll(3)));
+
+    // The game agrees with the reference, cell by cell, and the board shows it.
+    for (int i = 0; i < n; ++i) {
+      const Cell& c = g.Cells[i];
+      const Square& r = ref.cells[i];
+      if (bool(c.Mine) != r.mine || bool(c.Opened) != r.opened || bool(c.Flagged) != r.flagged ||
+          bool(c.Questioned) != r.questioned)
+        QFAIL(qPrintable(
+            QStringLiteral("step %1: cell %2 differs from the reference").arg(step).arg(i)));
+      // Marks only on closed cells, one at a time, but for the win's flag on a question mark.
+      QVERIFY(!(c.Opened && c.Mine));
+      const int set = int(c.Opened != 0) + int(c.Flagged != 0) + int(c.Questioned != 0);
+      if (set > 1) QVERIFY(ref.wonThisGame && c.Mine && c.Flagged && c.Questioned && !c.Opened);
+      const std::optional<Picture> shown =
+          i < int(window.shown.size()) ? window.shown[i] : std::nullopt;
+      if (shown != ref.Shown(i))
+        QFAIL(qPrintable(QStringLiteral("step %1: cell %2 shows %3, should show %4")
+                             .arg(step)
+                             .arg(i)
+                             .arg(shown ? vorlund::test::PictureName(*shown) : "nothing")
+                             .arg(vorlund::test::PictureName(ref.Shown(i)))));
     }
+    QCOMPARE(int(g.OpenedCount), CountOpened(g));
+    QCOMPARE(int(g.OpenedCount), ref.Opened());
+    QVERIFY(g.Pending.empty());
+    QCOMPARE(int(g.MinesLeft), mines - CountFlags(g));
+    QCOMPARE(int(g.MinesLeft), ref.minesLeft);
+    QCOMPARE(window.minesShown, std::optional<int>(g.MinesLeft));
+    QCOMPARE(g.GameOver != False, ref.state != Reference::State::Running);
+    QCOMPARE(window.face, std::optional<Face>(ref.ShownFace()));
+    QCOMPARE(window.clockOn, ref.clockOn);
+    QCOMPARE(g.RecordPending, False);
+    QCOMPARE(g.BestTime[level], refBest);
   }
+  QVERIFY(pendingInDialog);
+  // The run must have gone through what it is for.
+  for (const char* what : {"loss", "win", "undo after a loss", "undo after a win",
+                           "loss after undo of a win", "start over", "new"})
+    QVERIFY2(seen.value(what) > 0, what);
+  if (level != Custom) QVERIFY(seen.value("record") > 0);
 }
 
 QTEST_GUILESS_MAIN(ModelTest)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "model/Game.h"
 
@@ -32,12 +34,27 @@ class Recorder : public WindowOps {
   bool marks = true;
   bool clockOn = false;
   std::function<void()> onRecord;
+  // What the board shows now: the last picture drawn at each cell (nothing yet: empty), the
+  // face and the mine counter's value.
+  std::vector<std::optional<Picture>> shown;
+  std::optional<Face> face;
+  std::optional<int> minesShown;
 
   void DrawCell(int16_t index, Picture picture) override {
     log << QStringLiteral("cell %1 %2").arg(index).arg(PictureName(picture));
+    if (index >= 0) {
+      if (static_cast<size_t>(index) >= shown.size()) shown.resize(static_cast<size_t>(index) + 1);
+      shown[static_cast<size_t>(index)] = picture;
+    }
   }
-  void DrawFace(Face face) override { log << QStringLiteral("face ") + FaceName(face); }
-  void DrawMineCounter() override { log << QStringLiteral("mines %1").arg(game->MinesLeft); }
+  void DrawFace(Face f) override {
+    log << QStringLiteral("face ") + FaceName(f);
+    face = f;
+  }
+  void DrawMineCounter() override {
+    log << QStringLiteral("mines %1").arg(game->MinesLeft);
+    minesShown = game->MinesLeft;
+  }
   void DrawTimer() override { log << QStringLiteral("timer %1").arg(game->Seconds); }
   void StopClock() override {
     clockOn = false;
