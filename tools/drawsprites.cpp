@@ -404,7 +404,8 @@ void flag(Canvas& c, bool big) {
     c.fill(box(7, 2, 8, 10), kBlack);
     c.fill(box(5, 10, 10, 11) | box(3, 11, 12, 12), kBlack);
   } else {
-    c.fill(polygon({{9, 2.6}, {9, 9.4}, {2.4, 6.0}}), kRed);
+    // The cloth's tip is cut level with the top of the pole.
+    c.fill(polygon({{9, 2.6}, {9, 9.4}, {2.4, 6.0}}) & rowsOf(3, 10), kRed);
     c.fill(box(9, 3, 11, 13), kBlack);
     c.fill(box(7, 12, 13, 13) | box(5, 13, 15, 15), kBlack);
   }
