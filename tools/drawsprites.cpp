@@ -384,10 +384,10 @@ void bomb(Canvas& c, bool big, bool exploded) {
   drawMine(c, big ? kBigMine : kSmallMine);
 }
 
-// Two red bars, each 2.1 logical pixels across, crossing on the cell's diagonals.
+// Two red bars, each 2.5 logical pixels across, crossing on the cell's diagonals.
 void cellX(Canvas& c, bool big) {
   opened(c, big);
-  const double lo = big ? 3 : 2, hi = big ? 17 : 13, reach = 1.05 * std::sqrt(2.0);
+  const double lo = big ? 3 : 2, hi = big ? 17 : 13, reach = 1.25 * std::sqrt(2.0);
   const Shape cross = [=](double x, double y, double k) {
     return std::abs(x - y) <= reach * k || std::abs(x + y - (lo + hi) * k) <= reach * k;
   };
@@ -516,8 +516,8 @@ void faceNormal(Canvas& c, Mood mood) {
         c.fill(stroke({{ex - 1, 8.5}, {ex + 1, 10.5}}, 1.0), kBlack);
         c.fill(stroke({{ex + 1, 8.5}, {ex - 1, 10.5}}, 1.0), kBlack);
       }
-      c.fill(ellipse(o, 18.0, 4.6, 4.0) & rowsOf(0, 18.0), kBlack);
-      c.fill(box(11, 16, 14, 19) | disc(o, 19.0, 1.05), kRed);
+      c.fill(ellipse(o, 17.0, 4.6, 4.0) & rowsOf(0, 17.0), kBlack);
+      c.fill(box(11, 15, 14, 18) | disc(o, 18.0, 1.45), kRed);
       break;
     case Mood::Cool:
       // The beret sits on the crown, tilted down to the left over the white bevel.
