@@ -494,6 +494,9 @@ void head(Canvas& c, double centre, double radius) {
   c.fill(ring(centre, centre, radius - 1, radius), kBlack);
 }
 
+// The eyes, brows and mouths are arcs of rings, bands and half ellipses whose sizes were
+// chosen on the 1x grid, so that there each curve is a clean line one pixel wide and every
+// part keeps a pixel of yellow between itself and the next.
 void faceNormal(Canvas& c, Mood mood) {
   raised(c, 25, {kWhite, kWhite}, {kBlack, kBlack});
   const double o = 12.5;
