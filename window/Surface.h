@@ -1,11 +1,22 @@
 // The window's persistent drawing surface: everything is drawn into a back buffer at once, and
 // paint events only copy that buffer to the screen.
+//
+// Positions and sizes are the game's own pixels (logical pixels). The buffer is kept at the
+// screen's resolution: at a whole device pixel ratio k, each logical pixel is k x k device
+// pixels and the pictures come from the set drawn k times as large. At a fractional ratio the
+// drawing is done at the next whole scale up and reduced by area averaging, in linear light,
+// to the exact device size.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
+#include <vector>
+
+#include "window/Resample.h"
 
 namespace vorlund {
 
@@ -19,22 +30,44 @@ class Surface : public QWidget {
  public:
   explicit Surface(QWidget* parent = nullptr);
 
+  // The whole scale the pictures are drawn at for a device pixel ratio: the ratio itself when it
+  // is whole, else the next whole number up.
+  static int PictureScaleFor(qreal ratio);
+
   // Resizes the buffer (its content is undefined until the next clear) and the widget.
   void setSurfaceSize(int width, int height);
   void clear();
+  // The picture is pictureScale() times its logical size; it is copied whole and unscaled.
   void drawPicture(int x, int y, const QImage& picture);
   // A one-pixel straight line, both end points included; the frame needs only horizontal and
   // vertical ones. Pixels off the surface are left out.
   void drawLine(int x1, int y1, int x2, int y2, QRgb colour);
-  void refresh() { requestRepaint(buffer_.rect()); }
+  void refresh() { requestRepaint(QRect(0, 0, width_, height_)); }
 
-  const QImage& buffer() const { return buffer_; }
+  // The device pixel ratio the buffer is kept for, and the scale its pictures have.
+  qreal ratio() const { return ratio_; }
+  int pictureScale() const { return scale_; }
+
+  // Remakes the buffer for another device pixel ratio and draws everything drawn since the last
+  // clear again, each picture replaced by its counterpart at the new scale. A picture for which
+  // `counterpart` gives none of the right size is enlarged from the old one instead.
+  void setRatio(qreal ratio, const std::function<QImage(const QImage&)>& counterpart);
+
+  // What the screen shows, in device pixels.
+  const QImage& buffer() const { return *device_; }
 
   // Whole pixels of the surface, as the game counts them.
   std::function<void(Qt::MouseButton, int x, int y)> onMouseDown;
   std::function<void(Qt::MouseButton, int x, int y)> onMouseUp;
+  // The widget now shows at another device pixel ratio than the buffer is kept for.
+  std::function<void()> onRatioChange;
+
+  // Brings the reduced buffer of a fractional ratio up to date; it also runs by itself once
+  // the drawing of an event is done.
+  void flush();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -42,9 +75,36 @@ class Surface : public QWidget {
 
  private:
   void requestRepaint(const QRect& area);
+  void allocate();
+  void renderAll();
+  void fillBlock(int x, int y, int w, int h, QRgb colour);  // logical area, one colour
+  uint32_t pictureSlot(const QImage& picture);
+  void compactPictures();
+  QRect deviceArea(const QRect& logical) const;
+  void noteRatio();
 
-  QImage buffer_;
-  QRect pending_;  // asked to be repainted since the last paint
+  int width_ = 0, height_ = 0;  // logical
+  qreal ratio_ = 1;
+  int scale_ = 1;
+  // Drawn at scale_ times the logical size; at a whole ratio this is also what the screen shows.
+  QImage drawn_;
+  // At a fractional ratio, drawn_ reduced to the device size.
+  QImage reduced_;
+  const QImage* device_ = &drawn_;
+  AreaReduction reduction_;
+  QRect unreduced_;  // logical area drawn since the last reduction
+  bool flushQueued_ = false;
+
+  // What every logical pixel shows: a colour, or a pixel of one of the pictures drawn since the
+  // last clear. It lets the whole surface be drawn again at another scale exactly as it stands,
+  // pictures that overlap their neighbours included.
+  std::vector<uint32_t> scene_;
+  std::vector<QImage> pictures_;
+  std::vector<qint64> pictureKeys_;
+
+  QRect pending_;  // logical area asked to be repainted since the last paint
+  QPointer<QWindow> watched_;
+  QMetaObject::Connection screenWatch_;
 };
 
 }  // namespace vorlund
