@@ -100,12 +100,15 @@ struct Placed {
   QRect sure;     // the part of it no neighbour covers
 };
 
-std::vector<Placed> Shown(WindowFixture& f, int exploded) {
+// `history`: the board may have shown larger pictures before (a loss taken back), whose last
+// line stays where nothing has been drawn since, so no cell's first column or row counts.
+std::vector<Placed> Shown(WindowFixture& f, int exploded, bool history = false) {
   std::vector<Placed> placed;
   const Layout& l = f.layout();
   const SpriteSet& s = f.sprites();
   const int w = f.game().FieldWidth, n = f.game().CellCount();
   auto larger = [&](int i) {
+    if (history) return true;
     const QString key = CellKey(f, i, exploded);
     return !key.endsWith(QLatin1String("Button")) && !key.endsWith(QLatin1String("Flag")) &&
            !key.endsWith(QLatin1String("QMark"));
@@ -160,11 +163,12 @@ std::vector<Scan> Frame(WindowFixture& f) {
 // At whole ratio k: every shown picture's sure part equals the same part of the picture drawn
 // at k times the size, everything else on the surface is k x k blocks of one colour, and the
 // frame's bands are k times as wide as the layout draws them.
-QStringList WholeRatioFaults(WindowFixture& f, const QImage& shot, int k, int exploded) {
+QStringList WholeRatioFaults(WindowFixture& f, const QImage& shot, int k, int exploded,
+                             bool history = false) {
   QStringList faults;
   QImage covered(shot.size() / k, QImage::Format_Grayscale8);
   covered.fill(0);
-  for (const Placed& p : Shown(f, exploded)) {
+  for (const Placed& p : Shown(f, exploded, history)) {
     const QImage picture = StoredAt(k, p.key);
     const QRect part = p.sure.translated(-p.logical.topLeft());
     if (!ShowsAt(shot, p.sure.left() * k, p.sure.top() * k,
@@ -200,11 +204,12 @@ QStringList WholeRatioFaults(WindowFixture& f, const QImage& shot, int k, int ex
 // At fractional ratio r with pictures drawn at scale K: the device pixels that lie wholly in a
 // shown picture's sure part are the area average of the K-times picture, and the frame's bands
 // keep their widths.
-QStringList FractionalRatioFaults(WindowFixture& f, const QImage& shot, double r, int exploded) {
+QStringList FractionalRatioFaults(WindowFixture& f, const QImage& shot, double r, int exploded,
+                                  bool history = false) {
   QStringList faults;
   const int K = static_cast<int>(std::ceil(r));
   const double scale = r / K;
-  for (const Placed& p : Shown(f, exploded)) {
+  for (const Placed& p : Shown(f, exploded, history)) {
     const QImage picture = StoredAt(K, p.key);
     const int x0 = static_cast<int>(std::ceil(p.sure.left() * r));
     const int y0 = static_cast<int>(std::ceil(p.sure.top() * r));
@@ -556,20 +561,51 @@ class RatioChangeTest : public QObject {
 
  private slots:
   void init() { QStandardPaths::setTestModeEnabled(true); }
+  void windowFollowsTheScreensRatio_data();
   void windowFollowsTheScreensRatio();
 };
 
+void RatioChangeTest::windowFollowsTheScreensRatio_data() {
+  QTest::addColumn<QByteArray>("settings");
+  QTest::addColumn<QString>("play");
+  QTest::newRow("Beginner, played a little") << BeginnerMarks << "a little";
+  // Undo draws closed cells over the larger mines, whose last line stays in the opened cells
+  // beside them: drawn again at another ratio, those lines must stay too.
+  QTest::newRow("big pictures, a loss taken back") << ExpertBig << "loss taken back";
+  // Thousands of clock ticks: what later drawings cover is let go of, the rest drawn again.
+  QTest::newRow("after a long game") << BeginnerMarks << "long game";
+}
+
 void RatioChangeTest::windowFollowsTheScreensRatio() {
+  QFETCH(QByteArray, settings);
+  QFETCH(QString, play);
   const QList<QScreen*> screens = QGuiApplication::screens();
   QCOMPARE(screens.size(), 4);
   WindowFixture f;
-  f.writeSettings(BeginnerMarks);
+  f.writeSettings(settings);
   QVERIFY(f.start());
-  QCOMPARE(f.window->surface()->ratio(), 1.0);
+  f.window->move(screens[0]->geometry().topLeft() + QPoint(40, 40));
+  QTRY_COMPARE(f.window->surface()->ratio(), 1.0);
   PlayALittle(f, 1);
+  const bool history = play == QLatin1String("loss taken back");
+  if (history) {
+    f.click(Qt::LeftButton, f.cellPoint(10, 2, 2));
+    QVERIFY(f.game().GameOver);
+    f.window->mnuGameUndo->trigger();
+    QCOMPARE(f.game().GameOver, False);
+  }
+  if (play == QLatin1String("long game")) {
+    for (int tick = 0; tick < 5000; ++tick) {
+      f.game().Seconds = static_cast<int16_t>(tick % 1000);
+      f.window->DrawTimer();
+      if (tick % 100 == 0) QCoreApplication::processEvents();
+    }
+  }
+  // The shots are compared with one another: the clock must not move between them.
+  f.window->timer().stop();
   const int16_t opened = f.game().OpenedCount, minesLeft = f.game().MinesLeft;
   const QImage atOne = Shot(f);
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, atOne, 1, -1));
+  VERIFY_NO_FAULTS(WholeRatioFaults(f, atOne, 1, -1, history));
 
   QImage atTwo;
   for (QScreen* screen : screens.mid(1)) {
@@ -580,9 +616,9 @@ void RatioChangeTest::windowFollowsTheScreensRatio() {
     const QImage shot = Shot(f);
     QCOMPARE(shot.size(), atOne.size() * r);
     if (IsWhole(r))
-      VERIFY_NO_FAULTS(WholeRatioFaults(f, shot, static_cast<int>(r), -1));
+      VERIFY_NO_FAULTS(WholeRatioFaults(f, shot, static_cast<int>(r), -1, history));
     else
-      VERIFY_NO_FAULTS(FractionalRatioFaults(f, shot, r, -1));
+      VERIFY_NO_FAULTS(FractionalRatioFaults(f, shot, r, -1, history));
     if (r == 2) atTwo = shot;
     // At 1.5 the whole surface is the area average of what it shows at 2.
     if (r == 1.5) {
@@ -595,7 +631,7 @@ void RatioChangeTest::windowFollowsTheScreensRatio() {
       QVERIFY2(worst <= 1, qPrintable(QStringLiteral("off by %1").arg(worst)));
     }
   }
-  // The game went on untouched, and back at ratio 1 the surface is what it was.
+  // The game went on untouched, and back at ratio 1 the surface is what it was, pixel for pixel.
   f.window->move(screens[0]->geometry().topLeft() + QPoint(40, 40));
   QTRY_COMPARE(f.window->surface()->ratio(), 1.0);
   QCOMPARE(f.game().OpenedCount, opened);
@@ -605,7 +641,7 @@ void RatioChangeTest::windowFollowsTheScreensRatio() {
   // And it plays on there.
   f.click(Qt::LeftButton, f.cellPoint(7, 2, 2));
   QVERIFY(f.game().Cells[7].Opened);
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, Shot(f), 1, -1));
+  VERIFY_NO_FAULTS(WholeRatioFaults(f, Shot(f), 1, -1, history));
 }
 
 // ---- one process for each way of getting a ratio --------------------------------------------

@@ -11,24 +11,43 @@ namespace vorlund {
 
 namespace {
 
-// A scene entry: either a colour (top bit set) or picture `slot`'s pixel (ox, oy), in logical
-// pixels of the picture.
-constexpr uint32_t ColourEntry = 0x80000000u;
-constexpr int MaxPictureSide = 256;
-constexpr uint32_t MaxSlots = 0x7FFF;
-
-constexpr uint32_t Colour(QRgb colour) {
-  return ColourEntry | (colour & 0xFFFFFFu);
-}
-constexpr uint32_t PicturePixel(uint32_t slot, int ox, int oy) {
-  return (slot << 16) | (static_cast<uint32_t>(ox) << 8) | static_cast<uint32_t>(oy);
-}
-
 bool IsWhole(qreal ratio) {
   return std::abs(ratio - std::round(ratio)) < 1e-6;
 }
 
 }  // namespace
+
+// Which drawings of draws_[from, to) a later one of them at the same place covers wholly (its
+// top-left corner the same, and at least as wide and high). Cells, counters and the face are
+// drawn again and again at their own places, so this keeps the list to about one drawing per
+// place, without looking at pixels.
+std::vector<uint8_t> Surface::coveredLater(size_t from, size_t to) const {
+  const size_t n = to - from;
+  std::vector<uint8_t> covered(n, 0);
+  size_t capacity = 64;
+  while (capacity < 2 * n) capacity *= 2;
+  constexpr uint32_t Empty = 0xFFFFFFFFu;
+  std::vector<uint32_t> keys(capacity, Empty), widest(capacity);
+  for (size_t i = n; i-- > 0;) {
+    const Draw& d = draws_[from + i];
+    const uint32_t key =
+        (static_cast<uint32_t>(static_cast<uint16_t>(d.x)) << 16) | static_cast<uint16_t>(d.y);
+    size_t slot = (key * 2654435761u) & (capacity - 1);
+    while (keys[slot] != Empty && keys[slot] != key) slot = (slot + 1) & (capacity - 1);
+    if (keys[slot] == Empty) {
+      keys[slot] = key;
+      widest[slot] = static_cast<uint32_t>(i);
+      continue;
+    }
+    // The largest later drawing here stands for all of them.
+    const Draw& later = draws_[from + widest[slot]];
+    if (later.w >= d.w && later.h >= d.h)
+      covered[i] = 1;
+    else if (d.w >= later.w && d.h >= later.h)
+      widest[slot] = static_cast<uint32_t>(i);
+  }
+  return covered;
+}
 
 int Surface::PictureScaleFor(qreal ratio) {
   if (!(ratio > 0)) return 1;
@@ -57,208 +76,197 @@ void Surface::allocate() {
     reduction_ = AreaReduction(drawn_.size(), reduced_.size(), ratio_ / scale_);
     device_ = &reduced_;
   }
-  unreduced_ = QRect();
 }
 
 void Surface::setSurfaceSize(int width, int height) {
   if (width != width_ || height != height_) {
     width_ = width;
     height_ = height;
-    scene_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Colour(ButtonFace));
     allocate();
-    drawn_.fill(ButtonFace);
-    if (!reduced_.isNull()) reduced_.fill(ButtonFace);
+    clear();
   }
   setFixedSize(width, height);
 }
 
 void Surface::clear() {
-  std::fill(scene_.begin(), scene_.end(), Colour(ButtonFace));
+  draws_.clear();
+  unmade_ = 0;
+  keptAtLastCompaction_ = 0;
   pictures_.clear();
   pictureKeys_.clear();
   drawn_.fill(ButtonFace);
   // A flat colour reduces to itself.
   if (!reduced_.isNull()) reduced_.fill(ButtonFace);
-  unreduced_ = QRect();
   requestRepaint(QRect(0, 0, width_, height_));
 }
 
-uint32_t Surface::pictureSlot(const QImage& picture) {
+int32_t Surface::pictureSlot(const QImage& picture) {
   const qint64 key = picture.cacheKey();
   // A board draws from a few dozen pictures; the most recent ones are the likeliest.
   for (size_t i = pictureKeys_.size(); i-- > 0;)
-    if (pictureKeys_[i] == key) return static_cast<uint32_t>(i);
-  if (pictures_.size() >= MaxSlots) compactPictures();
-  if (pictures_.size() >= MaxSlots) return MaxSlots;
-  pictures_.push_back(picture);
+    if (pictureKeys_[i] == key) return static_cast<int32_t>(i);
+  pictures_.push_back(picture.convertToFormat(QImage::Format_RGB32));
   pictureKeys_.push_back(key);
-  return static_cast<uint32_t>(pictures_.size() - 1);
-}
-
-// Only a caller drawing tens of thousands of different pictures without clearing gets here:
-// keep the pictures something still shows, and number them afresh.
-void Surface::compactPictures() {
-  std::vector<uint32_t> renumbered(pictures_.size(), MaxSlots);
-  for (uint32_t e : scene_)
-    if (!(e & ColourEntry)) renumbered[e >> 16] = 0;
-  std::vector<QImage> kept;
-  std::vector<qint64> keys;
-  for (size_t i = 0; i < pictures_.size(); ++i)
-    if (renumbered[i] == 0) {
-      renumbered[i] = static_cast<uint32_t>(kept.size());
-      kept.push_back(pictures_[i]);
-      keys.push_back(pictureKeys_[i]);
-    }
-  for (uint32_t& e : scene_)
-    if (!(e & ColourEntry)) e = (renumbered[e >> 16] << 16) | (e & 0xFFFFu);
-  pictures_ = std::move(kept);
-  pictureKeys_ = std::move(keys);
+  return static_cast<int32_t>(pictures_.size() - 1);
 }
 
 void Surface::drawPicture(int x, int y, const QImage& picture) {
   const int k = scale_;
-  const QSize logical(std::min(picture.width() / k, MaxPictureSide),
-                      std::min(picture.height() / k, MaxPictureSide));
-  const QRect area = QRect(QPoint(x, y), logical) & QRect(0, 0, width_, height_);
-  if (area.isEmpty()) return;
-
-  const uint32_t slot = pictureSlot(picture);
-  for (int row = area.top(); row <= area.bottom(); ++row) {
-    uint32_t* entry = scene_.data() + static_cast<size_t>(row) * width_ + area.left();
-    for (int col = area.left(); col <= area.right(); ++col)
-      *entry++ = slot < MaxSlots ? PicturePixel(slot, col - x, row - y)
-                                 // More pictures at once than the scene can name: this one
-                                 // is kept as the colours of its logical pixels.
-                                 : Colour(picture.pixel((col - x) * k, (row - y) * k));
-  }
-
-  // A flood draws hundreds of small pictures in one press; copying their rows directly costs a
-  // fraction of a painter's set-up for each. Pictures in another format take the painter.
-  const QRect target(area.topLeft() * k, area.size() * k);
-  const QPoint from((area.left() - x) * k, (area.top() - y) * k);
-  if (picture.format() == drawn_.format()) {
-    const size_t bytes = static_cast<size_t>(target.width()) * 4;
-    for (int row = 0; row < target.height(); ++row)
-      std::memcpy(reinterpret_cast<QRgb*>(drawn_.scanLine(target.top() + row)) + target.left(),
-                  reinterpret_cast<const QRgb*>(picture.constScanLine(from.y() + row)) + from.x(),
-                  bytes);
-  } else {
-    QPainter painter(&drawn_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(target.topLeft(), picture, QRect(from, target.size()));
-  }
-  requestRepaint(area);
-}
-
-void Surface::fillBlock(int x, int y, int w, int h, QRgb colour) {
-  const int k = scale_;
-  for (int row = y * k; row < (y + h) * k; ++row) {
-    QRgb* line = reinterpret_cast<QRgb*>(drawn_.scanLine(row));
-    std::fill(line + x * k, line + (x + w) * k, colour);
-  }
+  const Draw draw{static_cast<int16_t>(x),
+                  static_cast<int16_t>(y),
+                  static_cast<int16_t>(picture.width() / k),
+                  static_cast<int16_t>(picture.height() / k),
+                  0,
+                  0};
+  if ((draw.rect() & QRect(0, 0, width_, height_)).isEmpty()) return;
+  Draw d = draw;
+  d.slot = pictureSlot(picture);
+  record(d);
 }
 
 void Surface::drawLine(int x1, int y1, int x2, int y2, QRgb colour) {
-  const int w = width_, h = height_;
-  colour |= 0xFF000000u;
-  auto plot = [&](int x, int y) {
-    if (x >= 0 && y >= 0 && x < w && y < h) {
-      scene_[static_cast<size_t>(y) * w + x] = Colour(colour);
-      fillBlock(x, y, 1, 1, colour);
-    }
+  auto span = [&](int xa, int ya, int xb, int yb) {
+    const QRect r(QPoint(std::min(xa, xb), std::min(ya, yb)),
+                  QPoint(std::max(xa, xb), std::max(ya, yb)));
+    if ((r & QRect(0, 0, width_, height_)).isEmpty()) return;
+    record({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),
+            static_cast<int16_t>(r.width()), static_cast<int16_t>(r.height()), -1,
+            colour | 0xFF000000u});
   };
-  if (y1 == y2) {
-    // A horizontal run is one block of rows.
-    const int from = std::max(0, std::min(x1, x2)), to = std::min(w - 1, std::max(x1, x2));
-    if (y1 >= 0 && y1 < h && from <= to) {
-      std::fill_n(scene_.begin() + static_cast<ptrdiff_t>(y1) * w + from, to - from + 1,
-                  Colour(colour));
-      fillBlock(from, y1, to - from + 1, 1, colour);
-    }
-  } else if (x1 == x2) {
-    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) plot(x1, y);
+  if (x1 == x2 || y1 == y2) {
+    span(x1, y1, x2, y2);
   } else {
     // Not needed by the frame, but keep the primitive honest for any line.
     const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-    for (int s = 0; s <= steps; ++s) plot(x1 + (x2 - x1) * s / steps, y1 + (y2 - y1) * s / steps);
+    for (int s = 0; s <= steps; ++s) {
+      const int x = x1 + (x2 - x1) * s / steps, y = y1 + (y2 - y1) * s / steps;
+      span(x, y, x, y);
+    }
   }
-  requestRepaint(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                       QPoint(std::max(x1, x2), std::max(y1, y2))));
+}
+
+// Drawing only notes what is drawn where; the pixels are made once the event that draws is
+// done (flush), and a drawing covered by a later one of the same event is not made at all: a
+// win redraws the mine counter for every mine it flags.
+void Surface::record(const Draw& draw) {
+  draws_.push_back(draw);
+  if (!flushQueued_) {
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(this, &Surface::flush, Qt::QueuedConnection);
+  }
+  requestRepaint(draw.rect());
 }
 
 void Surface::requestRepaint(const QRect& logical) {
   const QRect area = logical & QRect(0, 0, width_, height_);
-  if (area.isEmpty()) return;
-  if (!reduced_.isNull()) {
-    unreduced_ |= area;
-    // Reduce once the event that draws is done, not after every picture of a flood.
-    if (!flushQueued_) {
-      flushQueued_ = true;
-      QMetaObject::invokeMethod(this, &Surface::flush, Qt::QueuedConnection);
-    }
-  }
   // One growing rectangle instead of a region of hundreds: asking again for a part already
   // asked for costs nothing, and the paint copies the whole rectangle in one go.
-  if (pending_.contains(area)) return;
+  if (area.isEmpty() || pending_.contains(area)) return;
   pending_ |= area;
   update(pending_);
 }
 
-void Surface::flush() {
-  flushQueued_ = false;
-  if (reduced_.isNull() || unreduced_.isEmpty()) return;
-  const QRect drawnArea(unreduced_.topLeft() * scale_, unreduced_.size() * scale_);
-  reduction_.apply(drawn_, reduced_, reduction_.affected(drawnArea));
-  unreduced_ = QRect();
+void Surface::render(const Draw& draw) {
+  const int k = scale_;
+  const QRect area = draw.rect() & QRect(0, 0, width_, height_);
+  if (area.isEmpty()) return;
+  const QRect target(area.topLeft() * k, area.size() * k);
+  const qsizetype stride = drawn_.bytesPerLine();
+  uchar* to = drawn_.bits() + target.top() * stride + target.left() * 4;
+  if (draw.slot < 0) {
+    for (int row = 0; row < target.height(); ++row, to += stride) {
+      auto* line = reinterpret_cast<QRgb*>(to);
+      std::fill(line, line + target.width(), draw.colour);
+    }
+    return;
+  }
+  // A flood makes hundreds of small pictures in one press; copying their rows directly costs a
+  // fraction of a painter's set-up for each.
+  const QImage& picture = pictures_[static_cast<size_t>(draw.slot)];
+  const qsizetype fromStride = picture.bytesPerLine();
+  const uchar* in =
+      picture.constBits() + (area.top() - draw.y) * k * fromStride + (area.left() - draw.x) * k * 4;
+  const size_t bytes = static_cast<size_t>(target.width()) * 4;
+  for (int row = 0; row < target.height(); ++row, to += stride, in += fromStride)
+    std::memcpy(to, in, bytes);
 }
 
-void Surface::renderAll() {
-  const int k = scale_;
-  for (int y = 0; y < height_; ++y) {
-    const uint32_t* entries = scene_.data() + static_cast<size_t>(y) * width_;
-    int x = 0;
-    while (x < width_) {
-      const uint32_t e = entries[x];
-      // A run: the same colour, or neighbouring pixels of one row of one picture.
-      int run = 1;
-      if (e & ColourEntry) {
-        while (x + run < width_ && entries[x + run] == e) ++run;
-        fillBlock(x, y, run, 1, 0xFF000000u | (e & 0xFFFFFFu));
-      } else {
-        while (x + run < width_ && entries[x + run] == e + (static_cast<uint32_t>(run) << 8) &&
-               ((e >> 8) & 0xFFu) + static_cast<uint32_t>(run) < MaxPictureSide)
-          ++run;
-        const QImage& picture = pictures_[e >> 16];
-        const int ox = static_cast<int>((e >> 8) & 0xFFu), oy = static_cast<int>(e & 0xFFu);
-        for (int row = 0; row < k; ++row)
-          std::memcpy(reinterpret_cast<QRgb*>(drawn_.scanLine(y * k + row)) + x * k,
-                      reinterpret_cast<const QRgb*>(picture.constScanLine(oy * k + row)) + ox * k,
-                      static_cast<size_t>(run * k) * 4);
-      }
-      x += run;
-    }
+void Surface::flush() {
+  flushQueued_ = false;
+  const size_t end = draws_.size();
+  if (unmade_ == end) return;
+  const std::vector<uint8_t> covered = coveredLater(unmade_, end);
+  QRect made;
+  for (size_t i = unmade_; i < end; ++i) {
+    if (covered[i - unmade_]) continue;
+    render(draws_[i]);
+    made |= draws_[i].rect();
   }
-  if (!reduced_.isNull()) reduction_.apply(drawn_, reduced_, QRect(QPoint(), reduced_.size()));
-  unreduced_ = QRect();
+  if (!reduced_.isNull() && !made.isEmpty())
+    reduction_.apply(drawn_, reduced_,
+                     reduction_.affected(QRect(made.topLeft() * scale_, made.size() * scale_)));
+  unmade_ = end;
+  // The list grows by a few drawings a second while the clock runs and by a board's worth at
+  // each new game; what later drawings cover goes now and then.
+  if (draws_.size() > 2 * keptAtLastCompaction_ + 4096) compact();
+}
+
+// Drops the drawings that later ones at the same place cover wholly, and the pictures only
+// they used.
+void Surface::compact() {
+  flush();
+  const std::vector<uint8_t> covered = coveredLater(0, draws_.size());
+  std::vector<int32_t> renumbered(pictures_.size(), -1);
+  std::vector<QImage> pictures;
+  std::vector<qint64> keys;
+  std::vector<Draw> kept;
+  for (size_t i = 0; i < draws_.size(); ++i) {
+    if (covered[i]) continue;
+    Draw d = draws_[i];
+    if (d.slot >= 0) {
+      int32_t& slot = renumbered[static_cast<size_t>(d.slot)];
+      if (slot < 0) {
+        slot = static_cast<int32_t>(pictures.size());
+        pictures.push_back(pictures_[static_cast<size_t>(d.slot)]);
+        keys.push_back(pictureKeys_[static_cast<size_t>(d.slot)]);
+      }
+      d.slot = slot;
+    }
+    kept.push_back(d);
+  }
+  draws_ = std::move(kept);
+  pictures_ = std::move(pictures);
+  pictureKeys_ = std::move(keys);
+  unmade_ = keptAtLastCompaction_ = draws_.size();
+}
+
+const QImage& Surface::buffer() {
+  flush();
+  return *device_;
 }
 
 void Surface::setRatio(qreal ratio, const std::function<QImage(const QImage&)>& counterpart) {
   if (!(ratio > 0)) ratio = 1;
   const int scale = PictureScaleFor(ratio);
   if (ratio == ratio_ && scale == scale_) return;
-  for (QImage& picture : pictures_) {
-    const QSize logical(picture.width() / scale_, picture.height() / scale_);
-    QImage next = counterpart ? counterpart(picture) : QImage();
-    if (next.size() != logical * scale)
-      next = picture.scaled(logical * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    // The scene draws from pictures in the buffer's own format, row by row.
-    picture = next.convertToFormat(QImage::Format_RGB32);
+  compact();
+  if (scale != scale_) {
+    for (QImage& picture : pictures_) {
+      const QSize logical(picture.width() / scale_, picture.height() / scale_);
+      QImage next = counterpart ? counterpart(picture) : QImage();
+      if (next.size() != logical * scale)
+        next = picture.scaled(logical * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      picture = next.convertToFormat(QImage::Format_RGB32);
+    }
+    for (size_t i = 0; i < pictures_.size(); ++i) pictureKeys_[i] = pictures_[i].cacheKey();
   }
-  for (size_t i = 0; i < pictures_.size(); ++i) pictureKeys_[i] = pictures_[i].cacheKey();
   ratio_ = ratio;
   scale_ = scale;
   allocate();
-  renderAll();
+  // Everything is drawn again, in its order, at the new scale.
+  drawn_.fill(ButtonFace);
+  for (const Draw& d : draws_) render(d);
+  if (!reduced_.isNull()) reduction_.apply(drawn_, reduced_, QRect(QPoint(), reduced_.size()));
   pending_ = QRect();
   refresh();
 }

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "window/Resample.h"
@@ -53,8 +54,8 @@ class Surface : public QWidget {
   // `counterpart` gives none of the right size is enlarged from the old one instead.
   void setRatio(qreal ratio, const std::function<QImage(const QImage&)>& counterpart);
 
-  // What the screen shows, in device pixels.
-  const QImage& buffer() const { return *device_; }
+  // What the screen shows, in device pixels, with everything drawn so far.
+  const QImage& buffer();
 
   // Whole pixels of the surface, as the game counts them.
   std::function<void(Qt::MouseButton, int x, int y)> onMouseDown;
@@ -62,8 +63,8 @@ class Surface : public QWidget {
   // The widget now shows at another device pixel ratio than the buffer is kept for.
   std::function<void()> onRatioChange;
 
-  // Brings the reduced buffer of a fractional ratio up to date; it also runs by itself once
-  // the drawing of an event is done.
+  // Makes the device pixels of everything drawn so far; it also runs by itself once the
+  // drawing of an event is done, before the paint.
   void flush();
 
  protected:
@@ -74,12 +75,21 @@ class Surface : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // One drawing on the surface, in logical pixels: a picture from the slots, or a colour.
+  struct Draw {
+    int16_t x, y, w, h;
+    int32_t slot;  // -1: the colour
+    QRgb colour;
+    QRect rect() const { return QRect(x, y, w, h); }
+  };
+
   void requestRepaint(const QRect& area);
+  void record(const Draw& draw);
   void allocate();
-  void renderAll();
-  void fillBlock(int x, int y, int w, int h, QRgb colour);  // logical area, one colour
-  uint32_t pictureSlot(const QImage& picture);
-  void compactPictures();
+  void render(const Draw& draw);
+  int32_t pictureSlot(const QImage& picture);
+  void compact();
+  std::vector<uint8_t> coveredLater(size_t from, size_t to) const;
   QRect deviceArea(const QRect& logical) const;
   void noteRatio();
 
@@ -92,15 +102,16 @@ class Surface : public QWidget {
   QImage reduced_;
   const QImage* device_ = &drawn_;
   AreaReduction reduction_;
-  QRect unreduced_;  // logical area drawn since the last reduction
-  bool flushQueued_ = false;
 
-  // What every logical pixel shows: a colour, or a pixel of one of the pictures drawn since the
-  // last clear. It lets the whole surface be drawn again at another scale exactly as it stands,
-  // pictures that overlap their neighbours included.
-  std::vector<uint32_t> scene_;
-  std::vector<QImage> pictures_;
+  // Everything drawn since the last clear, in order, less what later drawings cover wholly. It
+  // lets the whole surface be drawn again at another scale exactly as it stands, pictures that
+  // overlap their neighbours included. Drawings from `unmade_` on are not in the buffer yet.
+  std::vector<Draw> draws_;
+  size_t unmade_ = 0;
+  size_t keptAtLastCompaction_ = 0;
+  std::vector<QImage> pictures_;  // by slot, in the buffer's format
   std::vector<qint64> pictureKeys_;
+  bool flushQueued_ = false;
 
   QRect pending_;  // logical area asked to be repainted since the last paint
   QPointer<QWindow> watched_;
