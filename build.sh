@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libbenchmark-dev
           xvfb xdotool x11-utils imagemagick desktop-file-utils appstream
           clang libclang-rt-dev dpkg-dev file
-          libx11-dev libxext-dev)  # the start-up benchmark's watcher reads the window's pixels
+          libx11-dev libxext-dev   # the start-up benchmark's watcher reads the window's pixels
+          weston qt6-wayland)      # the real-window test under a private Wayland compositor
 
 install_missing() {
   local missing=()
