@@ -46,6 +46,10 @@ case "${1:-}" in
     cmake --build build/bench -j "$jobs"
     build/bench/bench/bench_model
     build/bench/bench/bench_window
+    # The press and the paint where the buffer holds three times the pixels, and where it is
+    # reduced to a fractional ratio.
+    build/bench/bench/bench_window --ratio=3 --benchmark_filter='Press|Paint'
+    build/bench/bench/bench_window --ratio=1.5 --benchmark_filter='Press|Paint'
     bench/startup.sh build/bench
     ;;
   *)
