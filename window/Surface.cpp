@@ -111,17 +111,10 @@ int32_t Surface::pictureSlot(const QImage& picture) {
 }
 
 void Surface::drawPicture(int x, int y, const QImage& picture) {
-  const int k = scale_;
-  const Draw draw{static_cast<int16_t>(x),
-                  static_cast<int16_t>(y),
-                  static_cast<int16_t>(picture.width() / k),
-                  static_cast<int16_t>(picture.height() / k),
-                  0,
-                  0};
-  if ((draw.rect() & QRect(0, 0, width_, height_)).isEmpty()) return;
-  Draw d = draw;
-  d.slot = pictureSlot(picture);
-  record(d);
+  const QRect area(x, y, picture.width() / scale_, picture.height() / scale_);
+  if ((area & QRect(0, 0, width_, height_)).isEmpty()) return;
+  record({static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(area.width()),
+          static_cast<int16_t>(area.height()), pictureSlot(picture), 0});
 }
 
 void Surface::drawLine(int x1, int y1, int x2, int y2, QRgb colour) {
@@ -193,6 +186,13 @@ void Surface::render(const Draw& draw) {
 
 void Surface::flush() {
   flushQueued_ = false;
+  make();
+  // The list grows by a few drawings a second while the clock runs and by a board's worth at
+  // each new game; what later drawings cover goes now and then.
+  if (draws_.size() > 2 * keptAtLastCompaction_ + 4096) compact();
+}
+
+void Surface::make() {
   const size_t end = draws_.size();
   if (unmade_ == end) return;
   const std::vector<uint8_t> covered = coveredLater(unmade_, end);
@@ -206,15 +206,12 @@ void Surface::flush() {
     reduction_.apply(drawn_, reduced_,
                      reduction_.affected(QRect(made.topLeft() * scale_, made.size() * scale_)));
   unmade_ = end;
-  // The list grows by a few drawings a second while the clock runs and by a board's worth at
-  // each new game; what later drawings cover goes now and then.
-  if (draws_.size() > 2 * keptAtLastCompaction_ + 4096) compact();
 }
 
 // Drops the drawings that later ones at the same place cover wholly, and the pictures only
 // they used.
 void Surface::compact() {
-  flush();
+  make();
   const std::vector<uint8_t> covered = coveredLater(0, draws_.size());
   std::vector<int32_t> renumbered(pictures_.size(), -1);
   std::vector<QImage> pictures;

@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
-#include <limits>
 #include <vector>
 
 #include "window/Resample.h"
@@ -35,7 +34,7 @@ class Surface : public QWidget {
   // is whole, else the next whole number up.
   static int PictureScaleFor(qreal ratio);
 
-  // Resizes the buffer (its content is undefined until the next clear) and the widget.
+  // Resizes the buffer and the widget; a new size starts cleared.
   void setSurfaceSize(int width, int height);
   void clear();
   // The picture is pictureScale() times its logical size; it is copied whole and unscaled.
@@ -87,6 +86,7 @@ class Surface : public QWidget {
   void record(const Draw& draw);
   void allocate();
   void render(const Draw& draw);
+  void make();  // the pixels of the drawings not yet in the buffer
   int32_t pictureSlot(const QImage& picture);
   void compact();
   std::vector<uint8_t> coveredLater(size_t from, size_t to) const;
