@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libbenchmark-dev
           xvfb xdotool x11-utils imagemagick desktop-file-utils appstream
           clang libclang-rt-dev dpkg-dev file
-          libx11-dev libxext-dev)  # the start-up benchmark's watcher reads the window's pixels
+          libx11-dev libxext-dev   # the start-up benchmark's watcher reads the window's pixels
+          weston qt6-wayland)      # the real-window test under a private Wayland compositor
 
 install_missing() {
   local missing=()
@@ -45,6 +46,10 @@ case "${1:-}" in
     cmake --build build/bench -j "$jobs"
     build/bench/bench/bench_model
     build/bench/bench/bench_window
+    # The press and the paint where the buffer holds three times the pixels, and where it is
+    # reduced to a fractional ratio.
+    build/bench/bench/bench_window --ratio=3 --benchmark_filter='Press|Paint'
+    build/bench/bench/bench_window --ratio=1.5 --benchmark_filter='Press|Paint'
     bench/startup.sh build/bench
     ;;
   *)

@@ -1,6 +1,9 @@
 // The real main window, offscreen. The worst press: one click on a 30 x 24 field whose mines fill
 // one corner opens every other cell, each drawn into the back buffer with its repaint requested,
 // and wins. Beside it, what the start-up spends on pictures and on a whole first board.
+//   bench_window [--ratio=R] [benchmark options]
+// runs at device pixel ratio R (the toolkit's QT_SCALE_FACTOR; 1 unless given), where the back
+// buffer, the pictures and the paint are R times as large.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -91,11 +94,18 @@ QPoint CellPoint(Vorlund2& w, int index) {
                 (index / columns) * w.sprites().CellHeight + w.gameLayout().BoardTop + 2);
 }
 
+// Whether the buffer shows the picture over the cell. At a fractional ratio the buffer is a
+// reduction of the pictures, and the check is left to the tests.
 bool BufferShows(Vorlund2& w, int index, const QImage& picture) {
-  const QPoint at = CellPoint(w, index) - QPoint(2, 2);
-  const QImage part = w.surface()->buffer().copy(QRect(at, picture.size()));
-  return part.convertToFormat(QImage::Format_RGB32) ==
-         picture.convertToFormat(QImage::Format_RGB32);
+  vorlund::Surface& s = *w.surface();
+  if (s.ratio() != s.pictureScale()) return true;
+  s.flush();
+  const QPoint at = (CellPoint(w, index) - QPoint(2, 2)) * s.pictureScale();
+  const QImage part = s.buffer().copy(QRect(at, picture.size()));
+  for (int y = 0; y < part.height(); ++y)
+    for (int x = 0; x < part.width(); ++x)
+      if ((part.pixel(x, y) | 0xFF000000u) != (picture.pixel(x, y) | 0xFF000000u)) return false;
+  return true;
 }
 
 // The press really flooded and won, and the back buffer shows it.
@@ -128,9 +138,12 @@ void WindowWholeFieldPress(benchmark::State& state) {
     QCoreApplication::processEvents();  // each press starts with nothing left to paint
     state.ResumeTiming();
     Press(w);
+    // At a fractional ratio the reduction to the device size belongs to the press too.
+    w.surface()->flush();
   }
   if (const QString e = CheckWon(w); !e.isEmpty()) return state.SkipWithError(qPrintable(e));
   state.counters["opened"] = w.game().OpenedCount;
+  state.counters["ratio"] = w.surface()->ratio();
 }
 BENCHMARK(WindowWholeFieldPress)->Unit(benchmark::kMicrosecond);
 
@@ -153,10 +166,26 @@ void WindowWholeFieldPressAndPaint(benchmark::State& state) {
 }
 BENCHMARK(WindowWholeFieldPressAndPaint)->Unit(benchmark::kMicrosecond);
 
+// A paint of the whole surface alone: the copy of the back buffer into the window's store.
+void WindowPaintWholeSurface(benchmark::State& state) {
+  auto s = StartWindow();
+  if (!s->error.isEmpty()) return state.SkipWithError(qPrintable(s->error));
+  Vorlund2& w = *s->window;
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    const int before = s->paints;
+    w.surface()->refresh();
+    if (!WaitUntil([&] { return s->paints != before; }, 2000))
+      return state.SkipWithError("no paint after the refresh");
+  }
+}
+BENCHMARK(WindowPaintWholeSurface)->Unit(benchmark::kMicrosecond);
+
 // What start-up spends on reading the pictures from the resources.
 void LoadNormalPictures(benchmark::State& state) {
+  const int scale = vorlund::Surface::PictureScaleFor(qApp->devicePixelRatio());
   for (auto _ : state) {
-    vorlund::SpriteSet set = vorlund::LoadSprites(false);
+    vorlund::SpriteSet set = vorlund::LoadSprites(false, scale);
     benchmark::DoNotOptimize(set.CellWidth);
   }
 }
@@ -190,6 +219,18 @@ BENCHMARK(WindowStartExpert)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qputenv("QT_SCALE_FACTOR", "1");
+  // Our own option, taken out before the benchmark library reads the rest.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg.startsWith("--ratio="))
+      qputenv("QT_SCALE_FACTOR", arg.mid(8));
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   QApplication app(argc, argv);

@@ -13,7 +13,7 @@ game=$build/vorlund
 floor=$build/bench/vorlund_floor
 watch=$build/bench/startup_watch
 # Goals: the game within these multiples of the floor.
-time_goal=1.2
+time_goal=1.1
 memory_goal=1.1
 
 for f in "$game" "$floor" "$watch"; do

@@ -51,6 +51,7 @@ Vorlund2::Vorlund2(SettingsFile settings, Feedback* feedback, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   surface_->onMouseDown = [this](Qt::MouseButton b, int x, int y) { MouseDown(b, x, y); };
   surface_->onMouseUp = [this](Qt::MouseButton b, int x, int y) { MouseUp(b, x, y); };
+  surface_->onRatioChange = [this] { FollowScreenRatio(); };
 
   timer1_.setObjectName(QStringLiteral("Timer1"));
   // Seconds are counted in ticks, so the ticks must not drift.
@@ -331,7 +332,26 @@ void Vorlund2::changeEvent(QEvent* event) {
 // ---- pictures, layout and frame -------------------------------------------------------------
 
 void Vorlund2::LoadSprites() {
-  sprites_ = vorlund::LoadSprites(mnuGameBigBtns->isChecked());
+  // Only the set the screen needs: the one drawn at its ratio, or the next one up.
+  const qreal ratio = surface_->devicePixelRatioF();
+  sprites_ = vorlund::LoadSprites(mnuGameBigBtns->isChecked(), Surface::PictureScaleFor(ratio));
+  surface_->setRatio(ratio, {});
+}
+
+void Vorlund2::FollowScreenRatio() {
+  const qreal ratio = surface_->devicePixelRatioF();
+  if (ratio == surface_->ratio()) return;
+  const SpriteSet before = sprites_;
+  const int scale = Surface::PictureScaleFor(ratio);
+  if (scale != sprites_.Scale) sprites_ = vorlund::LoadSprites(mnuGameBigBtns->isChecked(), scale);
+  // The layout is in the game's pixels and stays; what is shown is drawn again at the new
+  // scale, each picture by its own slot's picture of the set now in use.
+  const auto was = before.all(), now = sprites_.all();
+  surface_->setRatio(ratio, [&](const QImage& picture) {
+    for (size_t i = 0; i < was.size(); ++i)
+      if (was[i]->cacheKey() == picture.cacheKey()) return *now[i];
+    return QImage();
+  });
 }
 
 void Vorlund2::LayoutWindow() {
@@ -343,7 +363,7 @@ void Vorlund2::LayoutWindow() {
 void Vorlund2::SetupBoard() {
   game_.CreateBoard();
   surface_->clear();
-  const int sw = surface_->buffer().width(), sh = surface_->buffer().height();
+  const int sw = surface_->width(), sh = surface_->height();
   DrawBevel(12, 12, sw - 24, sh - 24, 8, 2);
   setVisible(true);
   game_.NewGame();

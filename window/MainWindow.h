@@ -48,6 +48,8 @@ class Vorlund2 : public QMainWindow, public WindowOps {
 
   // ---- the window's own procedures --------------------------------------------------------
   void LoadSprites();
+  // The window now shows on a screen of another device pixel ratio.
+  void FollowScreenRatio();
   void LayoutWindow();
   void SetupBoard();
   void DrawBevel(double x, double y, double w, double h, double g, int16_t n);

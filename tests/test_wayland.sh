@@ -1,0 +1,281 @@
+#!/usr/bin/env bash
+# The game as a native Wayland client of a private compositor (weston's headless backend, drawn
+# in memory): it names itself by its desktop entry's id, its board is on the compositor's output
+# pixel for pixel, with the set drawn at twice the size on an output of scale 2, and ending it
+# (SIGTERM, as a session does; headless weston takes no input from outside) writes its settings
+# file with the window position as it was read, since Wayland tells a program no position.
+# Usage: test_wayland.sh <vorlund-exe> <source-dir> <build-dir>
+set -u
+
+exe=${1:?program}
+src=${2:?source dir}
+build=${3:-}
+assets=$src/assets
+
+# The compositor is the one thing this test cannot do without; everything else it needs comes
+# with the build's packages, so missing it is a fault, not a reason to skip.
+if ! command -v weston >/dev/null 2>&1; then
+  echo "SKIP: weston is not installed (Debian package weston)"
+  exit 77
+fi
+for tool in weston-screenshooter weston-debug convert compare identify timeout stat od; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+start=$SECONDS
+deadline=$((start + 150))
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorlund-wayland.XXXXXX")
+wpid='' gpid=''
+
+# Ends one of our own processes by its id: asked first, then made to.
+stop() { # PID
+  local pid=$1 i
+  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return; }
+  kill -TERM "$pid" 2>/dev/null
+  for ((i = 0; i < 50; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+cleanup() {
+  [[ -n $gpid ]] && stop "$gpid"
+  [[ -n $wpid ]] && stop "$wpid"
+  gpid='' wpid=''
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'echo "FAIL: interrupted"; exit 1' INT TERM HUP
+
+fail() {
+  echo "FAIL: $*"
+  for log in "$tmp"/game.log "$tmp"/weston.log; do
+    if [[ -s $log ]]; then
+      echo "--- $(basename "$log"), last lines:"
+      # Without the protocol lines of WAYLAND_DEBUG.
+      grep -v '^\[ *[0-9.]*\]' "$log" | tail -n 20
+    fi
+  done
+  if [[ -n $build && -d $build && -f $tmp/shot.png ]]; then
+    cp "$tmp/shot.png" "$build/test_wayland.failed.png" &&
+      echo "last screenshot: $build/test_wayland.failed.png"
+  fi
+  exit 1
+}
+ok() { echo "ok: $*"; }
+left() { echo $((deadline - SECONDS)); }
+
+mkdir -p "$tmp/bin" "$tmp/cfg" "$tmp/shots"
+cp "$exe" "$tmp/bin/vorlund" || fail "cannot copy $exe"
+# Beginner at 1500,1500 twips, Marks on, records with names: every item must come back as read.
+settings='0,8,8,10,#TRUE#,1500,1500,17,250,998,"Ann","Bo, Jr.","Cy",#FALSE#,#FALSE#'
+
+size_of() { identify -format '%w %h' "$assets/$1.png"; }
+read -r cw ch < <(size_of Button)
+read -r dw dh < <(size_of Zero)
+read -r fw _ < <(size_of HappyFace)
+[[ -n ${cw:-} && -n ${dw:-} && -n ${fw:-} ]] || fail "cannot read the picture sizes in $assets"
+columns=8 rows=8
+sw=$((columns * cw + 26)) sh=$((rows * ch + dh + 46))
+board_left=13 board_top=$((dh + 33)) top=16 counter_left=15
+face_left=$(((sw - fw) / 2))
+if (((sw - fw) % 2 != 0 && face_left % 2 != 0)); then face_left=$((face_left + 1)); fi
+timer_left=$((sw - 3 * dw - 15))
+
+# The last screenshot's region at a point of the surface (in the game's pixels) equal to a
+# picture of the set drawn at the output's scale?
+shows() { # KEY X Y [PICTURE-FILE]
+  local picture=${4:-$pictures/$1.png} size differing
+  size=$(identify -format '%wx%h' "$picture") || return 1
+  differing=$(compare -metric AE \
+    "$tmp/shot.png[$size+$((ox + $2 * k))+$((oy + $3 * k))]" "$picture" null: 2>&1)
+  [[ $differing == 0 ]]
+}
+
+# The colours of a line of device pixels of the last screenshot, one per line as RRGGBB.
+line_colours() { # X Y LENGTH horizontal|vertical
+  local geometry
+  if [[ $4 == horizontal ]]; then geometry="$3x1+$1+$2"; else geometry="1x$3+$1+$2"; fi
+  convert "$tmp/shot.png[$geometry]" -depth 8 txt:- |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+}
+# The colours the frame's bands give that line: FROM TO COLOUR ... in the game's pixels.
+band_colours() {
+  while (($# >= 3)); do
+    local n=$((($2 - $1 + 1) * k)) i
+    for ((i = 0; i < n; i++)); do echo "$3"; done
+    shift 3
+  done
+}
+L=FFFFFF S=808080 F=C0C0C0
+frame_is() { # horizontal|vertical AT FROM (then bands)
+  local direction=$1 at=$2 from=$3
+  shift 3
+  local expected actual length
+  expected=$(band_colours "$@")
+  length=$(wc -l <<<"$expected")
+  if [[ $direction == horizontal ]]; then
+    actual=$(line_colours $((ox + from * k)) $((oy + at * k + k / 2)) "$length" horizontal)
+  else
+    actual=$(line_colours $((ox + at * k + k / 2)) $((oy + from * k)) "$length" vertical)
+  fi
+  [[ $actual == "$expected" ]]
+}
+
+board_shows_fresh_game() {
+  [[ -f $tmp/board-$k.png ]] ||
+    convert -size $((columns * cw * k))x$((rows * ch * k)) "tile:$pictures/Button.png" \
+      "$tmp/board-$k.png"
+  shows Button "$board_left" "$board_top" "$tmp/board-$k.png" || return 1
+  shows HappyFace "$face_left" "$top" || return 1
+  shows Zero "$counter_left" "$top" && shows One $((counter_left + dw)) "$top" &&
+    shows Zero $((counter_left + 2 * dw)) "$top" || return 1
+  shows Zero "$timer_left" "$top" && shows Zero $((timer_left + dw)) "$top" &&
+    shows Zero $((timer_left + 2 * dw)) "$top" || return 1
+  # The frame's bands, each k device pixels for every one of the layout's, on lines across the
+  # counter panel, the board panel and down the left.
+  local m=$dh mid=$((16 + dh / 2)) board_mid=$((dh + 33 + rows * ch / 2))
+  frame_is horizontal "$mid" 0 0 2 $L 3 9 $F 10 12 $S 13 14 $F || return 1
+  frame_is horizontal "$mid" $((sw - 15)) $((sw - 15)) $((sw - 13)) $F $((sw - 12)) $((sw - 10)) $L \
+    $((sw - 9)) $((sw - 3)) $F $((sw - 2)) $((sw - 1)) $S || return 1
+  frame_is horizontal "$board_mid" 0 0 2 $L 3 9 $F 10 12 $S || return 1
+  frame_is vertical 14 0 0 2 $L 3 9 $F 10 12 $S 13 $((m + 19)) $F $((m + 20)) $((m + 22)) $L \
+    $((m + 23)) $((m + 29)) $F $((m + 30)) $((m + 32)) $S || return 1
+  frame_is vertical 14 $((sh - 12)) $((sh - 12)) $((sh - 10)) $L $((sh - 9)) $((sh - 3)) $F \
+    $((sh - 2)) $((sh - 1)) $S
+}
+
+take_shot() {
+  rm -f "$tmp/shots"/*.png
+  (cd "$tmp/shots" && timeout 10 weston-screenshooter) >"$tmp/shooter.log" 2>&1 ||
+    fail "weston-screenshooter failed: $(cat "$tmp/shooter.log")"
+  local file
+  file=$(ls "$tmp/shots"/*.png 2>/dev/null | head -n 1)
+  [[ -n $file ]] || fail "weston-screenshooter wrote no picture: $(cat "$tmp/shooter.log")"
+  mv "$file" "$tmp/shot.png"
+}
+
+# One compositor at output scale k, one game on it, ended by SIGTERM.
+run_at() {
+  k=$1
+  pictures=$assets
+  ((k > 1)) && pictures=$assets/${k}x
+  local runtime=$tmp/runtime-$k socket=vorlund-test-$$-$k width=640 height=480 scale=()
+  ((k > 1)) && scale=(--scale="$k")
+  mkdir -m 700 "$runtime"
+  # Its own runtime folder and socket name, so parallel runs cannot meet; no user settings.
+  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket="$socket" \
+    --width=$width --height=$height "${scale[@]}" --debug --idle-time=0 --no-config \
+    >"$tmp/weston.log" 2>&1 &
+  wpid=$!
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [[ -S $runtime/$socket ]] && break
+    kill -0 "$wpid" 2>/dev/null || fail "weston ended at start-up"
+    sleep 0.1
+  done
+  [[ -S $runtime/$socket ]] || fail "weston opened no socket within 10 s"
+  export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket
+  ok "scale $k: weston (pid $wpid) on $socket"
+
+  printf '%s\r\n' "$settings" >"$tmp/bin/Vorlund.vld"
+  touch -d '2001-01-01' "$tmp/bin/Vorlund.vld"
+  # Native Wayland and nothing else: no X server to fall back on, no scaling of its own.
+  (cd "$tmp/bin" && exec env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+    -u QT_ENABLE_HIGHDPI_SCALING -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_CONFIG_HOME="$tmp/cfg" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" ./vorlund) >"$tmp/game.log" 2>&1 &
+  gpid=$!
+
+  # Its toplevel names itself by the desktop entry's id.
+  local app_id=''
+  for ((i = 0; i < 200 && $(left) > 0; i++)); do
+    app_id=$(sed -n 's/.*-> xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$tmp/game.log" |
+      head -n 1)
+    [[ -n $app_id ]] && break
+    kill -0 "$gpid" 2>/dev/null || fail "the program ended before it showed a window"
+    sleep 0.1
+  done
+  [[ $app_id == org.vorlund.Vorlund ]] ||
+    fail "the toplevel's app id is '${app_id:-none}', not org.vorlund.Vorlund"
+  ok "native Wayland client: xdg_toplevel app id $app_id"
+  if ((k > 1)); then
+    grep -q "wl_surface@[0-9]*\.set_buffer_scale($k)" "$tmp/game.log" ||
+      fail "the program did not give its surface buffers of scale $k"
+    ok "its buffers have scale $k"
+  fi
+
+  # Where the compositor placed the window: its view in the scene graph, with the window's
+  # opaque content (menu bar and surface) in the output's coordinates.
+  local graph opaque=''
+  for ((i = 0; i < 100 && $(left) > 0; i++)); do
+    graph=$(timeout 5 weston-debug scene-graph 2>/dev/null)
+    opaque=$(awk -v pid="$gpid" '
+      /View .*role xdg_toplevel/ { mine = index($0, "PID " pid ",") && index($0, "of org.vorlund.Vorlund") }
+      mine && /\[opaque:/ { print; exit }' <<<"$graph")
+    [[ -n $opaque ]] && break
+    sleep 0.1
+  done
+  [[ $opaque =~ \(([0-9]+),\ ([0-9]+)\)\ -\>\ \(([0-9]+),\ ([0-9]+)\) ]] ||
+    fail "no window of org.vorlund.Vorlund from pid $gpid in the compositor's scene graph"
+  local x0=${BASH_REMATCH[1]} y0=${BASH_REMATCH[2]} x1=${BASH_REMATCH[3]} y1=${BASH_REMATCH[4]}
+  ((x1 - x0 == sw)) || fail "the window's content is $((x1 - x0)) px wide, the surface $sw"
+  ((y1 - y0 > sh)) || fail "the window's content is $((y1 - y0)) px high, less than the surface's $sh"
+  # The surface fills the content below the menu bar; in device pixels of the output.
+  ox=$((x0 * k)) oy=$(((y1 - sh) * k))
+  ok "window content at $x0,$y0 to $x1,$y1 of the output; the surface at device pixel $ox,$oy"
+
+  local shown=''
+  for ((i = 0; i < 40 && $(left) > 0; i++)); do
+    take_shot
+    if board_shows_fresh_game; then
+      shown=1
+      break
+    fi
+    sleep 0.25
+  done
+  [[ -n $shown ]] || fail "the output does not show the fresh board of the ${k}x pictures at $ox,$oy"
+  local shot_size
+  shot_size=$(identify -format '%wx%h' "$tmp/shot.png")
+  [[ $shot_size == "$((width * k))x$((height * k))" ]] ||
+    fail "the screenshot is $shot_size, not the output's $((width * k))x$((height * k))"
+  ok "the output shows the fresh board pixel for pixel: 64 closed cells, 010, the happy face, 000, the frame"
+
+  # A session ending the program: SIGTERM.
+  kill -TERM "$gpid"
+  local status=''
+  for ((i = 0; i < 100; i++)); do
+    if ! kill -0 "$gpid" 2>/dev/null; then
+      wait "$gpid"
+      status=$?
+      gpid=''
+      break
+    fi
+    sleep 0.1
+  done
+  [[ -n $status ]] || fail "the program is still running 10 s after SIGTERM"
+  [[ $status == 0 ]] || fail "the program ended with status $status after SIGTERM"
+  ok "SIGTERM ends the program with status 0"
+  if grep -qE 'runtime error:|AddressSanitizer|LeakSanitizer' "$tmp/game.log"; then
+    fail "the sanitizers report a fault"
+  fi
+  local file=$tmp/bin/Vorlund.vld
+  (($(stat -c %Y "$file") > 1000000000)) || fail "Vorlund.vld was not rewritten when the program ended"
+  if ! cmp -s "$file" <(printf '%s\r\n' "$settings"); then
+    echo "written:"
+    od -c "$file" | head -n 20 | sed 's/^/  /'
+    fail "Vorlund.vld is not the settings line as read (no position comes from Wayland)"
+  fi
+  [[ -z $(find "$tmp/cfg" -name 'Vorlund.vld' -print -quit) ]] ||
+    fail "a settings file was written to the config folder, not only to the program's"
+  ok "Vorlund.vld rewritten as read, position 1500,1500 twips kept"
+
+  stop "$wpid"
+  wpid=''
+  unset XDG_RUNTIME_DIR WAYLAND_DISPLAY
+}
+
+run_at 1
+run_at 2
+echo "PASS in $((SECONDS - start)) s"
