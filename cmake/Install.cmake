@@ -1,5 +1,6 @@
 # Installation into a GNU layout and the Debian package. Destinations stay relative so DESTDIR,
-# --prefix and CPack all work; the program finds its help at ../share/vorlund from its bin folder.
+# --prefix and CPack all work; the program finds its help at ../share/vorlund from its games
+# (or bin) folder.
 set(VORLUND_APP_ID org.vorlund.Vorlund)
 
 install(TARGETS vorlund RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
