@@ -21,7 +21,8 @@ string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n" "" VORLUND_LICENSE "${VORLU
 string(STRIP "${VORLUND_LICENSE}" VORLUND_LICENSE)
 string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" VORLUND_LICENSE "${VORLUND_LICENSE}")
 string(REPLACE "\n" "\n " VORLUND_LICENSE " ${VORLUND_LICENSE}")
-file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/doc/copyright CONTENT
+# Written as it stands (no second substitution over the license text), replaced only on a change.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/doc/copyright.new
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Vorlund
 Upstream-Contact: The Vorlund developers <maintainers@vorlund.org>
@@ -32,6 +33,8 @@ Copyright: ${VORLUND_NOTICE}
 License: Expat
 ${VORLUND_LICENSE}
 ")
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/doc/copyright.new ${CMAKE_CURRENT_BINARY_DIR}/doc/copyright
+               COPYONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlund)
 

@@ -13,8 +13,8 @@ namespace vorlund {
 class Vorlund2;
 
 // The command line (window/CommandLine.cpp). --help and --version print their text and give
-// status 0; anything else of the game's own is one line on standard error and status 2; with no
-// such arguments there is no status and the game starts.
+// status 0; any other argument that Qt does not take is one line on standard error and status
+// 2; with no arguments left there is no status and the game starts.
 // Before the application object exists, only what needs no display is answered: an argument the
 // game does not know may still be one of Qt's own (-platform, -style, ...), which only the
 // application object takes out; it gets its answer from the second call.
