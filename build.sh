@@ -12,6 +12,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libbenchmark-d
           libx11-dev libxext-dev   # the start-up benchmark's watcher reads the window's pixels
           weston qt6-wayland)      # the real-window test under a private Wayland compositor
 
+# The package test: lintian, groff for the manual page, a reader of the copyright file.
+packages+=(lintian groff-base python3-debian)
+
 install_missing() {
   local missing=()
   for p in "${packages[@]}"; do

@@ -6,7 +6,13 @@
 #include "window/Startup.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version are answered before the window system is reached, so that they work
+  // without a display (over ssh, say).
+  if (const auto status = vorlund::AnswerCommandLineEarly(argc, argv, VORLUND_VERSION))
+    return *status;
   QApplication app(argc, argv);
+  if (const auto status = vorlund::AnswerCommandLine(app.arguments(), VORLUND_VERSION))
+    return *status;
   QCoreApplication::setApplicationName(QStringLiteral("vorlund"));
   QCoreApplication::setApplicationVersion(QStringLiteral(VORLUND_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vorlund.Vorlund"));

@@ -1,5 +1,6 @@
 # Installation into a GNU layout and the Debian package. Destinations stay relative so DESTDIR,
-# --prefix and CPack all work; the program finds its help at ../share/vorlund from its bin folder.
+# --prefix and CPack all work; the program finds its help at ../share/vorlund from its games
+# (or bin) folder.
 set(VORLUND_APP_ID org.vorlund.Vorlund)
 
 install(TARGETS vorlund RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -10,8 +11,32 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${VORLUND_APP_ID}.desktop
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${VORLUND_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlund
-        RENAME copyright)
+# The copyright file in Debian's machine-readable form, made from LICENSE so that the two never
+# differ: the notice after "Copyright (c)", and the text below it as the license (Debian calls
+# the MIT license "Expat"), each line indented and a blank line written as ".".
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE VORLUND_LICENSE)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" VORLUND_NOTICE "${VORLUND_LICENSE}")
+set(VORLUND_NOTICE ${CMAKE_MATCH_1})
+string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n" "" VORLUND_LICENSE "${VORLUND_LICENSE}")
+string(STRIP "${VORLUND_LICENSE}" VORLUND_LICENSE)
+string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" VORLUND_LICENSE "${VORLUND_LICENSE}")
+string(REPLACE "\n" "\n " VORLUND_LICENSE " ${VORLUND_LICENSE}")
+# Written as it stands (no second substitution over the license text), replaced only on a change.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/doc/copyright.new
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Vorlund
+Upstream-Contact: The Vorlund developers <maintainers@vorlund.org>
+Source: https://vorlund.org/
+
+Files: *
+Copyright: ${VORLUND_NOTICE}
+License: Expat
+${VORLUND_LICENSE}
+")
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/doc/copyright.new ${CMAKE_CURRENT_BINARY_DIR}/doc/copyright
+               COPYONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlund)
 
 # The theme icons; a size not drawn yet is left out rather than failing the configure.
 foreach(size 16 32 48 64 128)
@@ -24,6 +49,26 @@ foreach(size 16 32 48 64 128)
     message(STATUS "Vorlund: icon ${icon} not found; it will not be installed")
   endif()
 endforeach()
+
+# The manual page and the changelog, compressed as Debian wants them: -9, and -n so that no name
+# or time stamp goes in and the same sources give the same bytes.
+find_program(VORLUND_GZIP gzip REQUIRED)
+set(VORLUND_COMPRESSED_DOCS)
+foreach(doc vorlund.6 changelog)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/doc/${doc})
+  add_custom_command(OUTPUT ${out}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/doc/${doc} ${out}
+    COMMAND ${VORLUND_GZIP} -9nf ${out}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/doc/${doc} VERBATIM)
+  list(APPEND VORLUND_COMPRESSED_DOCS ${out}.gz)
+endforeach()
+add_custom_target(vorlund_docs ALL DEPENDS ${VORLUND_COMPRESSED_DOCS})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/vorlund.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorlund)
+# Each override says why, in the file.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/doc/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vorlund)
 
 # Debian package. Icon caches and the desktop database are refreshed by the system's triggers.
 set(CPACK_GENERATOR DEB)

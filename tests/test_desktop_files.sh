@@ -1,6 +1,7 @@
 #!/bin/bash
 # The desktop entry and AppStream file validate, and an install lays every file out where a
-# Linux desktop looks for it. Usage: test_desktop_files.sh <vorlund-exe> <source-dir> <build-dir>
+# Linux desktop looks for it, and the program runs from there.
+# Usage: test_desktop_files.sh <vorlund-exe> <source-dir> <build-dir>
 set -u
 
 exe=${1:?program}
@@ -49,8 +50,14 @@ fi
 expect_file() {
   [ -f "$prefix/$1" ] || fail "install did not put $1 in place"
 }
-[ -x "$prefix/bin/vorlund" ] || fail "install did not put an executable bin/vorlund in place"
+# The program's folder as configured: games/ unless asked otherwise.
+bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -n "$bindir" ] || bindir=games
+[ -x "$prefix/$bindir/vorlund" ] || fail "install did not put an executable $bindir/vorlund in place"
 expect_file share/vorlund/fldguide.html
+expect_file share/man/man6/vorlund.6.gz
+expect_file share/doc/vorlund/copyright
+expect_file share/doc/vorlund/changelog.gz
 expect_file share/applications/$id.desktop
 expect_file share/metainfo/$id.metainfo.xml
 cmp -s "$src/help/fldguide.html" "$prefix/share/vorlund/fldguide.html" ||
@@ -70,12 +77,39 @@ for size in 16 32 48 64 128; do
 done
 
 # Nothing outside the prefix's own folders, and no icon cache written at install.
-unexpected=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/' -e '^./share/' || true)
+unexpected=$(cd "$prefix" && find . -type f | grep -v -e "^./$bindir/" -e '^./share/' || true)
 [ -z "$unexpected" ] || fail "install wrote unexpected files: $unexpected"
 [ ! -e "$prefix/share/icons/hicolor/icon-theme.cache" ] || fail "install wrote an icon cache"
+
+# The installed program runs from there: it answers --version without a display, and, started,
+# finds its data beside its folder, so it keeps the records in the player's folder and saves
+# them there when asked to end.
+installed=$prefix/$bindir/vorlund
+if [ -x "$installed" ]; then
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$installed" --version 2>"$tmp/err")
+  status=$?
+  [ "$status" -eq 0 ] && [ "$out" = "vorlund $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ] ||
+    fail "the installed program's --version gave status $status and '$out' $(cat "$tmp/err")"
+  mkdir -p "$tmp/runtime" && chmod 700 "$tmp/runtime"
+  (cd "$tmp" && QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$tmp/cfg XDG_RUNTIME_DIR=$tmp/runtime \
+    exec "$installed") >/dev/null 2>"$tmp/err" &
+  pid=$!
+  sleep 2
+  kill -TERM "$pid" 2>/dev/null
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "the installed program ended with status $status: $(tail -n 5 "$tmp/err")"
+  [ -f "$tmp/cfg/vorlund/Vorlund.vld" ] || fail "the installed program did not save to the player's folder"
+  [ ! -e "$prefix/$bindir/Vorlund.vld" ] || fail "the installed program saved beside itself"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
 fi
-echo "desktop files valid; install layout complete"
+echo "desktop files valid; install layout complete; the installed program runs"
