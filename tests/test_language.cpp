@@ -17,8 +17,10 @@
 #include <QStyleOptionGroupBox>
 #include <QTextBrowser>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <cstdio>
+#include <limits>
 
 #include "dialogs/BestTimesDialog.h"
 #include "dialogs/CustomDialog.h"
@@ -101,6 +103,25 @@ struct Caption {
   int room;   // what the control gives it
 };
 
+bool IsControl(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QAbstractButton*>(w);
+}
+
+// A caption may not run under the next control on its line either (a label's box may reach
+// under the text box beside it).
+int RoomBeforeNeighbour(QWidget* dialog, QWidget* w) {
+  const QRect own(w->mapTo(dialog, QPoint(0, 0)), w->size());
+  int room = std::numeric_limits<int>::max();
+  for (QWidget* other : dialog->findChildren<QWidget*>()) {
+    if (other == w || !IsControl(other) || !other->isVisibleTo(dialog)) continue;
+    const QRect r(other->mapTo(dialog, QPoint(0, 0)), other->size());
+    if (r.bottom() < own.top() || r.top() > own.bottom() || r.left() <= own.left()) continue;
+    room = std::min(room, r.left() - own.left());
+  }
+  return room;
+}
+
 QList<Caption> DialogCaptions(QWidget* dialog) {
   QList<Caption> captions;
   for (QWidget* w : dialog->findChildren<QWidget*>()) {
@@ -110,7 +131,9 @@ QList<Caption> DialogCaptions(QWidget* dialog) {
       if (label->text().isEmpty()) continue;
       const QString text = label->buddy() ? Plain(label->text()) : label->text();
       captions << Caption{w->objectName(), text, metrics.horizontalAdvance(text),
-                          label->contentsRect().width() - 2 * label->margin()};
+                          std::min(label->contentsRect().width() - 2 * label->margin(),
+                                   RoomBeforeNeighbour(dialog, w) - label->contentsRect().left() -
+                                       label->margin())};
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
       const QString text = Plain(button->text());
       const int margin = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
@@ -555,9 +578,75 @@ class TestLanguage : public QObject {
   void helpPagesComplete_data() { languageRows(); }
   void helpPagesComplete() {
     QFETCH(QString, language);
+    const QString page = HelpFolder() + "/fldguide_" + language + ".html";
     const QSet<QString> english = Anchors(HelpFolder() + "/fldguide.html");
     QVERIFY(english.size() >= 10);
-    QCOMPARE(Anchors(HelpFolder() + "/fldguide_" + language + ".html"), english);
+    QCOMPARE(Anchors(page), english);
+    // The page tells the custom field dialog's letters as the dialog has them.
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    Translated translated(language);
+    RecordingFeedback feedback;
+    WindowFixture f;
+    f.make();
+    vorlund::frmCustom custom(f.game(), feedback);
+    for (const char* name : {"lblHeight", "lblWidth", "lblMines"}) {
+      const QLabel* label = custom.findChild<QLabel*>(QLatin1String(name));
+      QVERIFY(label);
+      const QString key = QStringLiteral("<kbd>%1</kbd>").arg(Letter(label->text()));
+      QVERIFY2(html.contains(key), qPrintable(key));
+      QVERIFY2(html.contains(Plain(label->text())), qPrintable(label->text()));
+    }
+  }
+
+  // Every translation keeps the placeholders of its English text, and an access letter where
+  // the English text has one.
+  void translationsKeepPlaceholders_data() { languageRows(); }
+  void translationsKeepPlaceholders() {
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(VORLUND_SOURCE_DIR "/translations/vorlund_%1.ts").arg(language));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    auto placeholders = [](const QString& text) {
+      QStringList found;
+      for (auto it = placeholder.globalMatch(text); it.hasNext();) found << it.next().captured();
+      found.sort();
+      return found;
+    };
+    QString source;
+    int messages = 0;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (!xml.isStartElement()) continue;
+      if (xml.name() == QLatin1String("source")) {
+        source = xml.readElementText();
+        ++messages;
+      } else if (xml.name() == QLatin1String("translation")) {
+        if (xml.attributes().hasAttribute(QLatin1String("type"))) QFAIL(qPrintable(source));
+        // Plain text, or one form per grammatical number.
+        QStringList forms;
+        QString text;
+        while (!xml.atEnd()) {
+          xml.readNext();
+          if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            forms << xml.readElementText();
+          else if (xml.isCharacters())
+            text += xml.text();
+          else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+            break;
+        }
+        if (forms.isEmpty()) forms << text;
+        for (const QString& form : forms) {
+          QVERIFY2(!form.trimmed().isEmpty(), qPrintable(source));
+          QCOMPARE(placeholders(form), placeholders(source));
+          QCOMPARE(Letter(form).isNull(), Letter(source).isNull());
+        }
+      }
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(messages > 70);
   }
 
   void helpFallsBackToEnglish() {

@@ -335,11 +335,11 @@ Correggi o elimina il file, poi avvia di nuovo il gioco.</translation>
     <message>
         <source>&amp;Height</source>
         <extracomment>The access letters also work without Alt, so the three must differ.</extracomment>
-        <translation>&amp;Altezza</translation>
+        <translation>&amp;Righe</translation>
     </message>
     <message>
         <source>&amp;Width</source>
-        <translation>&amp;Larghezza</translation>
+        <translation>&amp;Colonne</translation>
     </message>
     <message>
         <source>&amp;Mines</source>
