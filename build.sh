@@ -10,7 +10,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libbenchmark-d
           xvfb xdotool x11-utils imagemagick desktop-file-utils appstream
           clang libclang-rt-dev dpkg-dev file
           libx11-dev libxext-dev   # the start-up benchmark's watcher reads the window's pixels
-          weston qt6-wayland)      # the real-window test under a private Wayland compositor
+          weston qt6-wayland       # the real-window test under a private Wayland compositor
+          qt6-tools-dev qt6-l10n-tools   # lupdate, lrelease and their CMake commands
+          qt6-translations-l10n)   # Qt's own buttons in the player's language
 
 # The package test: lintian, groff for the manual page, a reader of the copyright file.
 packages+=(lintian groff-base python3-debian)

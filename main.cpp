@@ -2,6 +2,7 @@
 #include <QMessageBox>
 
 #include "records/SettingsFile.h"
+#include "window/Language.h"
 #include "window/MainWindow.h"
 #include "window/Startup.h"
 
@@ -16,10 +17,13 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("vorlund"));
   QCoreApplication::setApplicationVersion(QStringLiteral(VORLUND_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vorlund.Vorlund"));
+  // Before any window or message exists, so that everything the player reads is translated.
+  const QString language = vorlund::InstallTranslations(app, QLocale::system());
 
   const vorlund::SettingsFile settings(
       vorlund::SettingsFile::ChooseLocation(QCoreApplication::applicationDirPath()));
   vorlund::Vorlund2 window(settings);
+  window.setLanguage(language);
   if (const auto error = window.Load()) {
     QMessageBox::critical(nullptr, QStringLiteral("Vorlund"),
                           vorlund::SettingsErrorText(*error, settings.readPath()));

@@ -4,8 +4,9 @@
 set(VORLUND_APP_ID org.vorlund.Vorlund)
 
 install(TARGETS vorlund RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/help/fldguide.html
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/vorlund)
+# The translations are inside the program; the help pages of every language lie beside the
+# English one.
+install(FILES ${VORLUND_HELP_PAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/vorlund)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${VORLUND_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${VORLUND_APP_ID}.metainfo.xml
@@ -90,4 +91,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own buttons (Yes, No, OK, Cancel) in the player's language come from Debian's Qt
+# translations; without them those buttons stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

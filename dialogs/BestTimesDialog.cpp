@@ -55,23 +55,25 @@ void FitFont(QWidget* dialog, const QStringList& texts, int width) {
 
 QString TimeText(int16_t seconds) {
   if (seconds == NoRecord) return QString();
-  return QString::number(seconds) + QStringLiteral(" seconds");
+  //: A best time. English keeps "seconds" even for 1.
+  return frmBestTimes::tr("%n seconds", nullptr, seconds);
 }
 
 }  // namespace
 
 frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
-    : FixedDialog(QStringLiteral("Best Times"), 4980, 2550, feedback, parent), game_(game) {
-  frame_ = new QGroupBox(QStringLiteral("Best Vorlunds"), this);
+    : FixedDialog(tr("Best Times"), 4980, 2550, feedback, parent), game_(game) {
+  frame_ = new QGroupBox(tr("Best Vorlunds"), this);
   frame_->setObjectName(QStringLiteral("Frame1"));
   frame_->setGeometry(TwipsRect(240, 120, 4695, 1695));
   frame_->setFocusPolicy(Qt::NoFocus);
 
-  static const char* const kCaptions[3] = {"Beginner :", "Intermediate :", "Expert :"};
+  //: The row captions; each must fit 65 pixels in the dialog's font.
+  const QString captions[3] = {tr("Beginner :"), tr("Intermediate :"), tr("Expert :")};
   static const int kRowTops[3] = {360, 720, 1200};
   static const int kBoxTops[3] = {480, 840, 1320};
   for (int i = 0; i < 3; ++i) {
-    captions_[i] = new QLabel(QString::fromLatin1(kCaptions[i]), frame_);
+    captions_[i] = new QLabel(captions[i], frame_);
     captions_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     captions_[i]->setGeometry(TwipsRect(240, kRowTops[i], 975, 255));
     captions_[i]->setFocusPolicy(Qt::NoFocus);
@@ -103,10 +105,10 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
     ShowLook(i);
   }
 
-  reset_ = new QPushButton(QStringLiteral("&Reset Scores"), this);
+  reset_ = new QPushButton(tr("&Reset Scores"), this);
   reset_->setObjectName(QStringLiteral("cmdReset"));
   reset_->setGeometry(TwipsRect(1920, 2040, 1335, 375));
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName(QStringLiteral("cmdOK"));
   ok_->setGeometry(TwipsRect(3480, 2040, 1335, 375));
   for (QPushButton* button : {ok_, reset_}) {
@@ -118,7 +120,7 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, [this] { accept(); });
   connect(reset_, &QPushButton::clicked, this, [this] { ResetScores(); });
 
-  FitFont(this, {kCaptions[0], kCaptions[1], kCaptions[2], TimeText(NoRecord - 1)},
+  FitFont(this, {captions[0], captions[1], captions[2], TimeText(NoRecord - 1)},
           PixelsFromTwips(975));
 
   setTabOrder(ok_, reset_);
@@ -190,9 +192,8 @@ bool frmBestTimes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmBestTimes::ResetScores() {
-  const bool yes =
-      feedback_.AskYesNo(this, QStringLiteral("Vorlund"),
-                         QStringLiteral("Are you sure you want to reset the Best Time Scores?"));
+  const bool yes = feedback_.AskYesNo(this, QStringLiteral("Vorlund"),
+                                      tr("Are you sure you want to reset the Best Time Scores?"));
   if (yes) {
     for (int i = 0; i < 3; ++i) {
       game_.BestTime[i] = NoRecord;

@@ -45,25 +45,35 @@ class DigitsValidator : public QValidator {
   }
 };
 
+// The letter a caption marks with "&", in upper case; none when it marks none.
+QChar AccessLetter(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption.at(i) != QLatin1Char('&')) continue;
+    if (caption.at(i + 1) != QLatin1Char('&')) return caption.at(i + 1).toUpper();
+    ++i;  // "&&" is a plain "&"
+  }
+  return QChar();
+}
+
 }  // namespace
 
 frmCustom::frmCustom(Game& game, Feedback& feedback, QWidget* parent)
-    : FixedDialog(QStringLiteral("Custom Fields Entry"), 3555, 1770, feedback, parent),
-      game_(game) {
+    : FixedDialog(tr("Custom Fields Entry"), 3555, 1770, feedback, parent), game_(game) {
   accepted_[Height] = game_.FieldHeight;
   accepted_[Width] = game_.FieldWidth;
   accepted_[Mines] = game_.MineCount;
 
   struct Row {
-    const char* label;
+    QString label;
     const char* labelName;
     int labelWidth;
     const char* boxName;
     int top;
   };
-  static const Row kRows[3] = {{"&Height", "lblHeight", 855, "txtHeight", 240},
-                               {"&Width", "lblWidth", 975, "txtWidth", 720},
-                               {"&Mines", "lblMines", 975, "txtMines", 1200}};
+  //: The access letters also work without Alt, so the three must differ.
+  const Row kRows[3] = {{tr("&Height"), "lblHeight", 855, "txtHeight", 240},
+                        {tr("&Width"), "lblWidth", 975, "txtWidth", 720},
+                        {tr("&Mines"), "lblMines", 975, "txtMines", 1200}};
   for (int i = 0; i < 3; ++i) {
     QLineEdit* box = new QLineEdit(this);
     boxes_[i] = box;
@@ -74,7 +84,8 @@ frmCustom::frmCustom(Game& game, Feedback& feedback, QWidget* parent)
     box->setText(QString::number(accepted_[i]));
     connect(box, &QLineEdit::inputRejected, this, [this] { feedback_.Beep(); });
 
-    QLabel* label = new QLabel(QString::fromLatin1(kRows[i].label), this);
+    QLabel* label = new QLabel(kRows[i].label, this);
+    accessLetters_[i] = AccessLetter(kRows[i].label);
     labels_[i] = label;
     label->setObjectName(QString::fromLatin1(kRows[i].labelName));
     label->setGeometry(TwipsRect(240, kRows[i].top, kRows[i].labelWidth, 255));
@@ -84,10 +95,10 @@ frmCustom::frmCustom(Game& game, Feedback& feedback, QWidget* parent)
     label->installEventFilter(this);
   }
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName(QStringLiteral("cmdOK"));
   ok_->setGeometry(TwipsRect(2280, 240, 975, 375));
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("cmdCancel"));
   cancel_->setGeometry(TwipsRect(2280, 720, 975, 375));
   for (QPushButton* button : {ok_, cancel_}) {
@@ -196,16 +207,15 @@ bool frmCustom::HandleKey(QKeyEvent* event, QObject* receiver) {
   const QString text = event->text();
   const bool command =
       event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  // The dialog sees the key first: H, W and M act as access keys without Alt.
+  // The dialog sees the key first: the labels' access letters (H, W and M in English) act
+  // without Alt.
   if (!command && text.size() == 1) {
-    const char16_t c = text.at(0).toUpper().unicode();
-    QLineEdit* target = c == u'H'   ? boxes_[Height]
-                        : c == u'W' ? boxes_[Width]
-                        : c == u'M' ? boxes_[Mines]
-                                    : nullptr;
-    if (target) {
-      MoveFocusTo(target, Qt::ShortcutFocusReason);
-      return true;
+    const QChar c = text.at(0).toUpper();
+    for (int box : {Height, Width, Mines}) {
+      if (!accessLetters_[box].isNull() && c == accessLetters_[box]) {
+        MoveFocusTo(boxes_[box], Qt::ShortcutFocusReason);
+        return true;
+      }
     }
   }
   if (BoxOf(receiver) < 0) return false;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include <QChar>
+
 #include "dialogs/FixedDialog.h"
 
 class QLabel;
@@ -50,6 +52,8 @@ class frmCustom : public FixedDialog {
   Game& game_;
   std::array<int16_t, 3> accepted_{};
   std::array<QLabel*, 3> labels_{};
+  // Typed without Alt, these move the focus to their box.
+  std::array<QChar, 3> accessLetters_{};
   std::array<QLineEdit*, 3> boxes_{};
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;

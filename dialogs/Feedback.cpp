@@ -21,15 +21,17 @@ bool DesktopFeedback::AskYesNo(QWidget* parent, const QString& title, const QStr
 Feedback::SaveFailedChoice DesktopFeedback::AskAfterFailedSave(QWidget* parent, const QString& file,
                                                                const QString& reason) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Vorlund"),
-                  QStringLiteral("Vorlund could not save its settings and best times.\n\n"
-                                 "File: %1\nReason: %2")
+                  QCoreApplication::translate("Feedback",
+                                              "Vorlund could not save its settings and best "
+                                              "times.\n\nFile: %1\nReason: %2")
                       .arg(QDir::toNativeSeparators(file), reason),
                   QMessageBox::NoButton, parent);
   box.setObjectName(QStringLiteral("saveFailed"));
-  QPushButton* again = box.addButton(QStringLiteral("&Try Again"), QMessageBox::AcceptRole);
+  QPushButton* again =
+      box.addButton(QCoreApplication::translate("Feedback", "&Try Again"), QMessageBox::AcceptRole);
   again->setObjectName(QStringLiteral("tryAgain"));
-  QPushButton* quit =
-      box.addButton(QStringLiteral("&Quit Without Saving"), QMessageBox::DestructiveRole);
+  QPushButton* quit = box.addButton(QCoreApplication::translate("Feedback", "&Quit Without Saving"),
+                                    QMessageBox::DestructiveRole);
   quit->setObjectName(QStringLiteral("quitWithoutSaving"));
   box.setDefaultButton(again);
   // Escape and the close button give up, as the second button does; nothing is lost silently,

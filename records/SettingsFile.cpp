@@ -1,5 +1,6 @@
 #include "records/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,18 +31,23 @@ QString Native(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
+QString FolderCannotBeCreated(const QString& folder) {
+  return QCoreApplication::translate("SettingsFile", "the folder %1 cannot be created")
+      .arg(Native(folder));
+}
+
 // Why the folder could not be made: the first part of its path that stands in the way.
 QString FolderFailure(const QString& folder) {
   QString path = QDir::cleanPath(folder);
   for (;;) {
     const QFileInfo info(path);
     if (info.exists()) {
-      return info.isDir() ? QStringLiteral("the folder %1 cannot be created").arg(Native(folder))
-                          : QStringLiteral("%1 is not a folder").arg(Native(path));
+      return info.isDir() ? FolderCannotBeCreated(folder)
+                          : QCoreApplication::translate("SettingsFile", "%1 is not a folder")
+                                .arg(Native(path));
     }
     const QString parent = info.dir().path();
-    if (parent == path)
-      return QStringLiteral("the folder %1 cannot be created").arg(Native(folder));
+    if (parent == path) return FolderCannotBeCreated(folder);
     path = parent;
   }
 }
@@ -269,7 +275,8 @@ SettingsFile::SaveResult SettingsFile::Save(const Settings& settings) const {
   const bool exists = ::fstatat(dir, fileName.constData(), &old, 0) == 0;
   if (exists && S_ISDIR(old.st_mode)) {
     ::close(dir);
-    return SaveResult{QStringLiteral("a folder stands in the file's place")};
+    return SaveResult{
+        QCoreApplication::translate("SettingsFile", "a folder stands in the file's place")};
   }
   if (exists && ::faccessat(dir, fileName.constData(), W_OK, 0) != 0) return fail(errno);
 

@@ -37,6 +37,22 @@ grep -q '^Comment=.' "$desktop" || fail "$desktop has no Comment"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "$metainfo does not launch $id.desktop"
 
+# Every language of the game names and describes it in the menu and the software centre.
+for lang in de es fr it nl pt_BR; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$desktop" || fail "$desktop has no $key[$lang]"
+  done
+  for element in name summary; do
+    grep -q "<$element xml:lang=\"$lang\">[^<]" "$metainfo" ||
+      fail "$metainfo has no $element in $lang"
+  done
+  paragraphs=$(grep -c "<p xml:lang=\"$lang\">" "$metainfo")
+  english=$(sed -n '/<description>/,/<\/description>/{p;/<\/description>/q}' "$metainfo" | grep -c '<p>')
+  [ "$paragraphs" -ge "$english" ] || fail "$metainfo has $paragraphs of $english paragraphs in $lang"
+  items=$(grep -c "<li xml:lang=\"$lang\">" "$metainfo")
+  [ "$items" -eq "$(grep -c '<li>' "$metainfo")" ] || fail "$metainfo lacks list items in $lang"
+done
+
 [ -x "$exe" ] || fail "no built program at $exe"
 
 tmp=$(mktemp -d)
@@ -62,6 +78,17 @@ expect_file share/applications/$id.desktop
 expect_file share/metainfo/$id.metainfo.xml
 cmp -s "$src/help/fldguide.html" "$prefix/share/vorlund/fldguide.html" ||
   fail "the installed help file differs from help/fldguide.html"
+# The help page of each language lies beside the English one; the translations themselves are
+# inside the program (its resources name them in UTF-16).
+for lang in de es fr it nl pt_BR; do
+  cmp -s "$src/help/fldguide_$lang.html" "$prefix/share/vorlund/fldguide_$lang.html" ||
+    fail "install did not put share/vorlund/fldguide_$lang.html in place"
+  utf16=$(printf 'vorlund_%s.qm' "$lang" | sed 's/./\\x00&/g')
+  LC_ALL=C grep -qaP "$utf16" "$prefix/$bindir/vorlund" || fail "the program carries no vorlund_$lang.qm"
+done
+# The package asks for Qt's own translations, which give its standard buttons the language.
+grep -q 'CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n"' "$build/CPackConfig.cmake" ||
+  fail "the Debian package does not recommend qt6-translations-l10n"
 
 for size in 16 32 48 64 128; do
   icon=share/icons/hicolor/${size}x${size}/apps/$id.png

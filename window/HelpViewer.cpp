@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -24,18 +25,24 @@ const char kHelpFileName[] = "fldguide.html";
 
 }  // namespace
 
-QStringList HelpFileCandidates(const QString& programDir) {
+QStringList HelpFileCandidates(const QString& programDir, const QString& language) {
   const QString dir = programDir.isEmpty() ? QStringLiteral(".") : programDir;
-  QStringList paths;
-  paths << QDir::cleanPath(dir + QLatin1Char('/') + QLatin1String(kHelpFileName));
   // An absolute data folder (a distribution's choice) is used as it stands.
   const QString dataDir = QStringLiteral(VORLUND_DATA_SUBDIR);
-  const QString installed =
-      QDir::isAbsolutePath(dataDir)
-          ? QDir::cleanPath(dataDir + QLatin1Char('/') + QLatin1String(kHelpFileName))
-          : QDir::cleanPath(dir + QStringLiteral("/../") + dataDir + QLatin1Char('/') +
-                            QLatin1String(kHelpFileName));
-  if (!paths.contains(installed)) paths << installed;
+  const QString installedDir =
+      QDir::isAbsolutePath(dataDir) ? dataDir : dir + QStringLiteral("/../") + dataDir;
+  QStringList names;
+  // Only a plain language code names a page; anything else could reach outside the folder.
+  static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+  if (code.match(language).hasMatch()) names << QStringLiteral("fldguide_%1.html").arg(language);
+  names << QLatin1String(kHelpFileName);
+  QStringList paths;
+  for (const QString& name : names) {
+    for (const QString& folder : {dir, installedDir}) {
+      const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name);
+      if (!paths.contains(path)) paths << path;
+    }
+  }
   return paths;
 }
 
@@ -46,7 +53,7 @@ HelpViewer::HelpViewer(QWidget* parent)
       forward_(new QToolButton(this)),
       home_(new QToolButton(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("Vorlund Help"));
+  setWindowTitle(tr("Vorlund Help"));
   setModal(false);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setSizeGripEnabled(true);
@@ -57,17 +64,17 @@ HelpViewer::HelpViewer(QWidget* parent)
   browser_->setOpenExternalLinks(false);
 
   back_->setObjectName(QStringLiteral("helpBack"));
-  back_->setText(QStringLiteral("Back"));
-  back_->setToolTip(QStringLiteral("Back (Alt+Left)"));
+  back_->setText(tr("Back"));
+  back_->setToolTip(tr("Back (Alt+Left)"));
   back_->setEnabled(false);
   forward_->setObjectName(QStringLiteral("helpForward"));
-  forward_->setText(QStringLiteral("Forward"));
-  forward_->setToolTip(QStringLiteral("Forward (Alt+Right)"));
+  forward_->setText(tr("Forward"));
+  forward_->setToolTip(tr("Forward (Alt+Right)"));
   forward_->setEnabled(false);
   home_->setObjectName(QStringLiteral("helpContents"));
-  home_->setText(QStringLiteral("Contents"));
+  home_->setText(tr("Contents"));
   home_->setEnabled(false);
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  auto* close = new QPushButton(tr("Close"), this);
   close->setObjectName(QStringLiteral("helpClose"));
   close->setAutoDefault(false);
 
@@ -115,15 +122,15 @@ void HelpViewer::ShowMissing(const QStringList& candidates) {
   browser_->clearHistory();
   browser_->setSource(QUrl());
   home_->setEnabled(false);
-  QString html = QStringLiteral(
-                     "<h2>The help file could not be found</h2>"
-                     "<p>Vorlund looked for its help file, %1, in these places:</p><ul>")
-                     .arg(QLatin1String(kHelpFileName));
+  QString html = QStringLiteral("<h2>%1</h2><p>%2</p><ul>")
+                     .arg(tr("The help file could not be found"),
+                          tr("Vorlund looked for its help file, %1, in these places:")
+                              .arg(QLatin1String(kHelpFileName)));
   for (const QString& path : candidates)
     html += QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(path).toHtmlEscaped());
-  html += QStringLiteral(
-      "</ul><p>Put the file into one of them, or reinstall Vorlund, and choose Help Topics "
-      "(F1) again.</p>");
+  html += QStringLiteral("</ul><p>%1</p>")
+              .arg(tr("Put the file into one of them, or reinstall Vorlund, and choose Help "
+                      "Topics (F1) again."));
   browser_->setHtml(html);
 }
 
@@ -136,7 +143,7 @@ void HelpViewer::FollowLink(const QUrl& link) {
   browser_->setSource(target);
 }
 
-HelpViewer* ShowHelp(QWidget* parent, const QString& programDir) {
+HelpViewer* ShowHelp(QWidget* parent, const QString& programDir, const QString& language) {
   // One viewer per parent, so F1 pressed twice raises the open window instead of adding one.
   static QPointer<HelpViewer> orphan;
   HelpViewer* viewer = parent
@@ -147,7 +154,7 @@ HelpViewer* ShowHelp(QWidget* parent, const QString& programDir) {
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     if (!parent) orphan = viewer;
   }
-  viewer->OpenFirst(HelpFileCandidates(programDir));
+  viewer->OpenFirst(HelpFileCandidates(programDir, language));
   viewer->show();
   viewer->raise();
   viewer->activateWindow();

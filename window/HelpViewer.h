@@ -12,8 +12,10 @@ class QUrl;
 namespace vorlund {
 
 // Where the help file may be, in the order tried: beside the program (a build or an unpacked
-// copy), then the installed data folder next to the program's bin folder.
-QStringList HelpFileCandidates(const QString& programDir);
+// copy), then the installed data folder next to the program's bin folder. With a language
+// ("de", "pt_BR"), its page fldguide_<language>.html comes first in both places, then the
+// English fldguide.html.
+QStringList HelpFileCandidates(const QString& programDir, const QString& language = QString());
 
 class HelpViewer : public QDialog {
   Q_OBJECT
@@ -41,6 +43,7 @@ class HelpViewer : public QDialog {
 
 // Help Topics: opens the viewer on the first help file found, or raises the one already open
 // for this parent and takes it back to the contents.
-HelpViewer* ShowHelp(QWidget* parent, const QString& programDir);
+HelpViewer* ShowHelp(QWidget* parent, const QString& programDir,
+                     const QString& language = QString());
 
 }  // namespace vorlund

@@ -66,7 +66,7 @@ Vorlund2::Vorlund2(SettingsFile settings, Feedback* feedback, QWidget* parent)
     frmCustom dialog(game_, feedback_, this);
     dialog.exec();
   };
-  showHelp = [this] { ShowHelp(this, QCoreApplication::applicationDirPath()); };
+  showHelp = [this] { ShowHelp(this, QCoreApplication::applicationDirPath(), language_); };
 
   BuildMenu();
 }
@@ -89,38 +89,36 @@ void Vorlund2::BuildMenu() {
     return action;
   };
 
-  mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+  mnuGame = menuBar()->addMenu(tr("&Game"));
   mnuGame->setObjectName(QStringLiteral("mnuGame"));
-  mnuGameNew = item(mnuGame, "mnuGameNew", QStringLiteral("&New"), Qt::Key_F2);
-  mnuGameStartover = item(mnuGame, "mnuGameStartover", QStringLiteral("&Start over"), Qt::Key_F3);
-  mnuGameUndo = item(mnuGame, "mnuGameUndo", QStringLiteral("&Undo"), Qt::Key_F4);
+  mnuGameNew = item(mnuGame, "mnuGameNew", tr("&New"), Qt::Key_F2);
+  mnuGameStartover = item(mnuGame, "mnuGameStartover", tr("&Start over"), Qt::Key_F3);
+  mnuGameUndo = item(mnuGame, "mnuGameUndo", tr("&Undo"), Qt::Key_F4);
   separator(mnuGame, "mnublnk0");
   // The level items: exactly one carries the check mark; the window starts with Expert's, and
   // the settings file moves it.
   levelGroup_ = new QActionGroup(this);
   levelGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-  mnuGameBeginner = checkable(item(mnuGame, "mnuGameBeginner", QStringLiteral("&Beginner")), false);
-  mnuGameIntermed =
-      checkable(item(mnuGame, "mnuGameIntermed", QStringLiteral("&Intermediate")), false);
-  mnuGameExpert = checkable(item(mnuGame, "mnuGameExpert", QStringLiteral("&Expert")), true);
-  mnuGameCustom = checkable(item(mnuGame, "mnuGameCustom", QStringLiteral("&Custom")), false);
+  mnuGameBeginner = checkable(item(mnuGame, "mnuGameBeginner", tr("&Beginner")), false);
+  mnuGameIntermed = checkable(item(mnuGame, "mnuGameIntermed", tr("&Intermediate")), false);
+  mnuGameExpert = checkable(item(mnuGame, "mnuGameExpert", tr("&Expert")), true);
+  mnuGameCustom = checkable(item(mnuGame, "mnuGameCustom", tr("&Custom")), false);
   for (QAction* a : {mnuGameBeginner, mnuGameIntermed, mnuGameExpert, mnuGameCustom})
     levelGroup_->addAction(a);
   separator(mnuGame, "mnublnk1");
-  mnuGameBigBtns = checkable(item(mnuGame, "mnuGameBigBtns", QStringLiteral("Big Buttons")), false);
-  mnuGameDsplyAll =
-      checkable(item(mnuGame, "mnuGameDsplyAll", QStringLiteral("Display all")), false);
-  mnuGameMarks = checkable(item(mnuGame, "mnuGameMarks", QStringLiteral("&Marks(?)")), false);
-  mnuGameColor = checkable(item(mnuGame, "mnuGameColor", QStringLiteral("&Color")), true);
+  mnuGameBigBtns = checkable(item(mnuGame, "mnuGameBigBtns", tr("Big Buttons")), false);
+  mnuGameDsplyAll = checkable(item(mnuGame, "mnuGameDsplyAll", tr("Display all")), false);
+  mnuGameMarks = checkable(item(mnuGame, "mnuGameMarks", tr("&Marks(?)")), false);
+  mnuGameColor = checkable(item(mnuGame, "mnuGameColor", tr("&Color")), true);
   separator(mnuGame, "mnublnk2");
-  mnuGameBestTimes = item(mnuGame, "mnuGameBestTimes", QStringLiteral("Best Times"));
+  mnuGameBestTimes = item(mnuGame, "mnuGameBestTimes", tr("Best Times"));
   separator(mnuGame, "mnublnk3");
-  mnuGameExit = item(mnuGame, "mnuGameExit", QStringLiteral("E&xit"), Qt::Key_F12);
+  mnuGameExit = item(mnuGame, "mnuGameExit", tr("E&xit"), Qt::Key_F12);
 
-  mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  mnuHelp = menuBar()->addMenu(tr("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuHelpTopics = item(mnuHelp, "mnuHelpTopics", QStringLiteral("&Help Topics"), Qt::Key_F1);
-  mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Vorlund"));
+  mnuHelpTopics = item(mnuHelp, "mnuHelpTopics", tr("&Help Topics"), Qt::Key_F1);
+  mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", tr("&About Vorlund"));
 
   connect(mnuGameNew, &QAction::triggered, this, [this] { game_.NewGame(); });
   connect(mnuGameStartover, &QAction::triggered, this, [this] { game_.StartOver(); });

@@ -79,6 +79,11 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   Feedback& feedback() { return feedback_; }
   bool firstTickDone() const { return firstTickDone_; }
 
+  // The language of the translation in use ("de", "pt_BR"), empty for English; the help opens
+  // on its page.
+  void setLanguage(const QString& language) { language_ = language; }
+  const QString& language() const { return language_; }
+
   // Dialogs and help are opened through these, so tests can stand in for them.
   std::function<void()> showBestTimes;
   std::function<void()> showCustom;
@@ -112,6 +117,7 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   bool closed_ = false;
   // The stored position was off every screen and the window was brought onto one.
   bool movedOnScreen_ = false;
+  QString language_;
 
  public:
   QMenu* mnuGame = nullptr;

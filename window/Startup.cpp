@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSessionManager>
 
 #include "window/MainWindow.h"
@@ -19,12 +20,106 @@
 
 namespace vorlund {
 
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("SettingsError", text);
+}
+
+// The reader's items by the names its descriptions give them.
+const char* const kItemNames[] = {
+    QT_TRANSLATE_NOOP("SettingsError", "level"),
+    QT_TRANSLATE_NOOP("SettingsError", "columns"),
+    QT_TRANSLATE_NOOP("SettingsError", "rows"),
+    QT_TRANSLATE_NOOP("SettingsError", "mines"),
+    QT_TRANSLATE_NOOP("SettingsError", "Marks option"),
+    QT_TRANSLATE_NOOP("SettingsError", "window left edge"),
+    QT_TRANSLATE_NOOP("SettingsError", "window top edge"),
+    QT_TRANSLATE_NOOP("SettingsError", "Beginner best time"),
+    QT_TRANSLATE_NOOP("SettingsError", "Intermediate best time"),
+    QT_TRANSLATE_NOOP("SettingsError", "Expert best time"),
+    QT_TRANSLATE_NOOP("SettingsError", "Beginner record holder"),
+    QT_TRANSLATE_NOOP("SettingsError", "Intermediate record holder"),
+    QT_TRANSLATE_NOOP("SettingsError", "Expert record holder"),
+    QT_TRANSLATE_NOOP("SettingsError", "Display all option"),
+    QT_TRANSLATE_NOOP("SettingsError", "Big Buttons option"),
+    // What an item should have been, and why a file could not be opened.
+    QT_TRANSLATE_NOOP("SettingsError", "a whole number"),
+    QT_TRANSLATE_NOOP("SettingsError", "#TRUE# or #FALSE#"),
+    QT_TRANSLATE_NOOP("SettingsError", "a text in double quotes"),
+    QT_TRANSLATE_NOOP("SettingsError", "it is a folder"),
+    QT_TRANSLATE_NOOP("SettingsError", "it is not a regular file"),
+};
+
+// A known phrase in the player's language; anything else (a system's error text) as it is.
+QString Phrase(const QString& english) {
+  for (const char* known : kItemNames)
+    if (english == QLatin1String(known)) return Tr(known);
+  return english;
+}
+
+// The reader is plain C++ and describes its errors in English; the descriptions follow a few
+// fixed patterns, which are put into the player's language here. One that matches none is
+// shown as it stands.
+QString TranslatedDescription(const std::string& description) {
+  static const struct {
+    const char* pattern;
+    const char* text;
+  } kPatterns[] = {
+      {R"(^The settings file ends before item (\d+) \((.+)\)\.$)",
+       QT_TRANSLATE_NOOP("SettingsError", "The settings file ends before item %1 (%2).")},
+      {R"(^The settings file's item (\d+) \((.+)\) is not (.+)\.$)",
+       QT_TRANSLATE_NOOP("SettingsError", "The settings file's item %1 (%2) is not %3.")},
+      {R"(^The number in the settings file's item (\d+) \((.+)\) does not fit in (\d+) bits\.$)",
+       QT_TRANSLATE_NOOP("SettingsError",
+                         "The number in the settings file's item %1 (%2) does not fit in %3 "
+                         "bits.")},
+      {R"(^The settings file ends inside the text of item (\d+) \((.+)\): its closing quote is missing\.$)",
+       QT_TRANSLATE_NOOP("SettingsError",
+                         "The settings file ends inside the text of item %1 (%2): its closing "
+                         "quote is missing.")},
+      {R"(^The settings file's line goes on after its last item \((.+)\)\.$)",
+       QT_TRANSLATE_NOOP("SettingsError",
+                         "The settings file's line goes on after its last item (%1).")},
+      {R"(^The settings file cannot be opened: (.+)\.$)",
+       QT_TRANSLATE_NOOP("SettingsError", "The settings file cannot be opened: %1.")},
+      {R"(^The settings file cannot be read: (.+)\.$)",
+       QT_TRANSLATE_NOOP("SettingsError", "The settings file cannot be read: %1.")},
+      {R"(^The settings file is far too large to be a settings file\.$)",
+       QT_TRANSLATE_NOOP("SettingsError",
+                         "The settings file is far too large to be a settings file.")},
+  };
+  const QString english = QString::fromStdString(description);
+  for (const auto& known : kPatterns) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QLatin1String(known.pattern)).match(english);
+    if (!match.hasMatch()) continue;
+    // All at once, so that a "%" in a captured file name is never taken for a placeholder.
+    const QString text = Tr(known.text);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const int n = i + 1 < text.size() ? text.at(i + 1).digitValue() : -1;
+      if (text.at(i) == QLatin1Char('%') && n >= 1 && n <= match.lastCapturedIndex()) {
+        out += Phrase(match.captured(n));
+        ++i;
+      } else {
+        out += text.at(i);
+      }
+    }
+    return out;
+  }
+  return english;
+}
+
+}  // namespace
+
 QString SettingsErrorText(const SettingsError& error, const QString& path) {
-  return QStringLiteral(
-             "Vorlund cannot read its settings file.\n\nError %1: %2\n\nFile: %3\n\n"
-             "Repair or remove the file, then start the game again.")
-      .arg(error.Number)
-      .arg(QString::fromStdString(error.Description), QDir::toNativeSeparators(path));
+  return QCoreApplication::translate("SettingsError",
+                                     "Vorlund cannot read its settings file.\n\nError %1: "
+                                     "%2\n\nFile: %3\n\nRepair or remove the file, then "
+                                     "start the game again.")
+      .arg(QString::number(error.Number), TranslatedDescription(error.Description),
+           QDir::toNativeSeparators(path));
 }
 
 #ifdef Q_OS_UNIX
