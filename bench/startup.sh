@@ -24,15 +24,17 @@ type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/nu
 command -v Xvfb >/dev/null || { echo "startup: Xvfb is missing (apt-get install xvfb); skipped"; exit 0; }
 
 work=$(mktemp -d)
-# The server picks a free display itself and says which once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xpid=$!
-cleanup() { kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; rm -rf "$work"; }
+xvfb_pid=''
+# shellcheck source=../tools/session.sh
+source "$(dirname "$0")/../tools/session.sh"
+cleanup() {
+  [[ -z $xvfb_pid ]] || end_process "$xvfb_pid"
+  rm -rf "$work"
+}
 trap cleanup EXIT
-for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || { echo "startup: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+start_xvfb "$work" 1280x1024x24 || { echo "startup: Xvfb did not start" >&2; exit 1; }
 mkdir -m 700 "$work/runtime"
-export DISPLAY=:$(head -n 1 "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
 
 # Each program in a folder of its own; the game keeps its settings beside itself there.
 mkdir -p "$work/game" "$work/floor"

@@ -6,12 +6,11 @@
 set -u
 exe=$1
 dir=$(mktemp -d)
-xpid=''
+xvfb_pid=''
+# shellcheck source=../tools/session.sh
+source "$(dirname "$0")/../tools/session.sh"
 cleanup() {
-  if [[ -n $xpid ]] && kill -0 "$xpid" 2>/dev/null; then
-    kill -TERM "$xpid" 2>/dev/null
-    wait "$xpid" 2>/dev/null
-  fi
+  [[ -n $xvfb_pid ]] && end_process "$xvfb_pid"
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -100,17 +99,8 @@ for tool in Xvfb xdotool xdpyinfo timeout; do
     exit 0
   fi
 done
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-xpid=$!
-display=''
-for _ in $(seq 100); do
-  if IFS= read -r display <"$dir/display" && [[ $display =~ ^[0-9]+$ ]]; then break; fi
-  display=''
-  sleep 0.1
-done
-[[ -n $display ]] || fail "Xvfb did not start"
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do timeout 5 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb "$dir" 1280x1024x24 || fail "Xvfb did not start or does not answer"
+export QT_QPA_PLATFORM=xcb
 
 window_titled() {
   local title=$1 wid=''

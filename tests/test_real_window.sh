@@ -21,17 +21,13 @@ done
 start=$SECONDS
 deadline=$((start + 120))
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorlund-real-window.XXXXXX")
-xpid='' gpid=''
+xvfb_pid='' gpid=''
+# shellcheck source=../tools/session.sh
+source "$src/tools/session.sh"
 
 cleanup() {
-  if [[ -n $gpid ]] && kill -0 "$gpid" 2>/dev/null; then
-    kill -KILL "$gpid" 2>/dev/null
-    wait "$gpid" 2>/dev/null
-  fi
-  if [[ -n $xpid ]] && kill -0 "$xpid" 2>/dev/null; then
-    kill -TERM "$xpid" 2>/dev/null
-    wait "$xpid" 2>/dev/null
-  fi
+  [[ -n $gpid ]] && end_process "$gpid"
+  [[ -n $xvfb_pid ]] && end_process "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -62,25 +58,7 @@ if [[ -f $src/help/fldguide.html ]]; then cp "$src/help/fldguide.html" "$tmp/bin
 # that the rewrite carries every item through.
 settings='0,8,8,10,#TRUE#,1500,1500,17,250,998,"Ann","Bo, Jr.","Cy",#FALSE#,#FALSE#'
 
-# The X server picks a free display itself, so parallel runs cannot collide on a number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$tmp/display" \
-  >"$tmp/xvfb.log" 2>&1 &
-xpid=$!
-display=''
-for _ in $(seq 100); do
-  # Only a whole line counts: the number may still be on its way.
-  if IFS= read -r display <"$tmp/display" && [[ $display =~ ^[0-9]+$ ]]; then break; fi
-  display=''
-  kill -0 "$xpid" 2>/dev/null || break
-  sleep 0.1
-done
-[[ -n $display ]] || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=:$display
-for _ in $(seq 50); do
-  timeout 5 xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-timeout 5 xdpyinfo >/dev/null 2>&1 || fail "X server $DISPLAY does not answer"
+start_xvfb "$tmp" 1280x1024x24 -dpi 96 || fail "Xvfb did not start or does not answer"
 ok "X server on $DISPLAY"
 
 # Nothing from the calling session may change how the window is drawn or where it is placed.
@@ -297,16 +275,10 @@ run_at() {
   # F12 goes through the X server's input path to the focused window, as a player's key would.
   timeout 5 xdotool windowfocus --sync "$wid" || fail "xdotool cannot focus the window"
   timeout 5 xdotool key F12 || fail "xdotool cannot press F12"
-  pressed=$SECONDS status=''
-  while ((SECONDS < deadline)); do
-    if ! kill -0 "$gpid" 2>/dev/null; then
-      wait "$gpid"
-      status=$?
-      gpid=''
-      break
-    fi
-    sleep 0.1
-  done
+  pressed=$SECONDS
+  wait_for_exit "$gpid" $((deadline > SECONDS ? deadline - SECONDS : 1))
+  status=$exit_status
+  [[ -n $status ]] && gpid=''
   [[ -n $status ]] || fail "the program is still running after F12 (Exit)"
   [[ $status == 0 ]] || fail "the program ended with status $status after F12 (Exit)"
   ok "F12 ends the program with status 0 within $((SECONDS - pressed)) s"

@@ -25,24 +25,13 @@ done
 start=$SECONDS
 deadline=$((start + 150))
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorlund-wayland.XXXXXX")
-wpid='' gpid=''
-
-# Ends one of our own processes by its id: asked first, then made to.
-stop() { # PID
-  local pid=$1 i
-  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return; }
-  kill -TERM "$pid" 2>/dev/null
-  for ((i = 0; i < 50; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
+weston_pid='' gpid=''
+# shellcheck source=../tools/session.sh
+source "$src/tools/session.sh"
 cleanup() {
-  [[ -n $gpid ]] && stop "$gpid"
-  [[ -n $wpid ]] && stop "$wpid"
-  gpid='' wpid=''
+  [[ -n $gpid ]] && end_process "$gpid"
+  [[ -n $weston_pid ]] && end_process "$weston_pid"
+  gpid='' weston_pid=''
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -161,23 +150,13 @@ run_at() {
   k=$1
   pictures=$assets
   ((k > 1)) && pictures=$assets/${k}x
-  local runtime=$tmp/runtime-$k socket=vorlund-test-$$-$k width=640 height=480 scale=()
-  ((k > 1)) && scale=(--scale="$k")
+  local runtime=$tmp/runtime-$k socket=vorlund-test-$$-$k width=640 height=480 i
   mkdir -m 700 "$runtime"
   # Its own runtime folder and socket name, so parallel runs cannot meet; no user settings.
-  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket="$socket" \
-    --width=$width --height=$height "${scale[@]}" --debug --idle-time=0 --no-config \
-    >"$tmp/weston.log" 2>&1 &
-  wpid=$!
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ -S $runtime/$socket ]] && break
-    kill -0 "$wpid" 2>/dev/null || fail "weston ended at start-up"
-    sleep 0.1
-  done
-  [[ -S $runtime/$socket ]] || fail "weston opened no socket within 10 s"
+  start_weston "$runtime" "$socket" "$k" "$tmp/weston.log" --width=$width --height=$height ||
+    fail "weston opened no socket within 10 s"
   export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket
-  ok "scale $k: weston (pid $wpid) on $socket"
+  ok "scale $k: weston (pid $weston_pid) on $socket"
 
   printf '%s\r\n' "$settings" >"$tmp/bin/Vorlund.vld"
   touch -d '2001-01-01' "$tmp/bin/Vorlund.vld"
@@ -244,16 +223,9 @@ run_at() {
 
   # A session ending the program: SIGTERM.
   kill -TERM "$gpid"
-  local status=''
-  for ((i = 0; i < 100; i++)); do
-    if ! kill -0 "$gpid" 2>/dev/null; then
-      wait "$gpid"
-      status=$?
-      gpid=''
-      break
-    fi
-    sleep 0.1
-  done
+  wait_for_exit "$gpid" 10
+  local status=$exit_status
+  [[ -n $status ]] && gpid=''
   [[ -n $status ]] || fail "the program is still running 10 s after SIGTERM"
   [[ $status == 0 ]] || fail "the program ended with status $status after SIGTERM"
   ok "SIGTERM ends the program with status 0"
@@ -271,8 +243,8 @@ run_at() {
     fail "a settings file was written to the config folder, not only to the program's"
   ok "Vorlund.vld rewritten as read, position 1500,1500 twips kept"
 
-  stop "$wpid"
-  wpid=''
+  end_process "$weston_pid"
+  weston_pid=''
   unset XDG_RUNTIME_DIR WAYLAND_DISPLAY
 }
 

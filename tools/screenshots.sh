@@ -23,21 +23,13 @@ done
 mkdir -p "$out"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorlund-shots.XXXXXX")
-xpid='' gpid='' wpid=''
-stop() { # PID: ours, asked first, then made to
-  local pid=$1 i
-  kill -TERM "$pid" 2>/dev/null
-  for ((i = 0; i < 50; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
+xvfb_pid='' gpid='' weston_pid=''
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 cleanup() {
-  [[ -n $gpid ]] && stop "$gpid"
-  [[ -n $wpid ]] && stop "$wpid"
-  [[ -n $xpid ]] && stop "$xpid"
+  [[ -n $gpid ]] && end_process "$gpid"
+  [[ -n $weston_pid ]] && end_process "$weston_pid"
+  [[ -n $xvfb_pid ]] && end_process "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -60,17 +52,7 @@ board_top=$((dh + 33))
 
 # ---- X11 --------------------------------------------------------------------------------------
 
-Xvfb -displayfd 3 -screen 0 2560x1600x24 -dpi 96 -nolisten tcp 3>"$tmp/display" \
-  >"$tmp/xvfb.log" 2>&1 &
-xpid=$!
-display=''
-for _ in $(seq 100); do
-  IFS= read -r display <"$tmp/display" && [[ $display =~ ^[0-9]+$ ]] && break
-  display=''
-  sleep 0.1
-done
-[[ -n $display ]] || die "Xvfb did not start"
-export DISPLAY=:$display
+start_xvfb "$tmp" 2560x1600x24 -dpi 96 || die "Xvfb did not start"
 unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_STYLE_OVERRIDE
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR=$tmp/runtime XDG_CONFIG_HOME=$tmp/cfg ASAN_OPTIONS=detect_leaks=0
@@ -88,7 +70,7 @@ start_game() { # SETTINGS-LINE RATIO
   eval "$(xdotool getwindowgeometry --shell "$wid")"
 }
 end_game() {
-  stop "$gpid"
+  end_process "$gpid"
   gpid=''
 }
 shot() { import -window "$wid" "$1" || die "cannot take $1"; }
@@ -190,17 +172,8 @@ if command -v weston >/dev/null && command -v weston-screenshooter >/dev/null &&
   for s in 1 2; do
     runtime=$tmp/wayland-$s socket=vorlund-shots-$$-$s
     mkdir -m 700 "$runtime"
-    scale=()
-    ((s > 1)) && scale=(--scale=$s)
-    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman \
-      --socket="$socket" --width=1000 --height=700 "${scale[@]}" --debug --idle-time=0 \
-      --no-config >"$tmp/weston.log" 2>&1 &
-    wpid=$!
-    for _ in $(seq 100); do
-      [[ -S $runtime/$socket ]] && break
-      sleep 0.1
-    done
-    [[ -S $runtime/$socket ]] || die "weston did not start"
+    start_weston "$runtime" "$socket" "$s" "$tmp/weston.log" --width=1000 --height=700 ||
+      die "weston did not start"
     for scene in beginner expert_big; do
       rm -rf "$tmp/game" && mkdir -p "$tmp/game" "$tmp/wshots"
       cp "$prog" "$tmp/game/vorlund"
@@ -230,8 +203,8 @@ if command -v weston >/dev/null && command -v weston-screenshooter >/dev/null &&
         "$out/wayland-s$s-${scene/_/-}.png"
       end_game
     done
-    stop "$wpid"
-    wpid=''
+    end_process "$weston_pid"
+    weston_pid=''
     echo "screenshots: Wayland at scale $s done"
   done
 else

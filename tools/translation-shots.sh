@@ -20,20 +20,12 @@ help=$(cd "$(dirname "$0")/../help" && pwd)
 mkdir -p "$out"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorlund-lang-shots.XXXXXX")
-xpid='' gpid=''
-stop() { # PID: ours, asked first, then made to
-  local pid=$1 i
-  kill -TERM "$pid" 2>/dev/null
-  for ((i = 0; i < 50; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
+xvfb_pid='' gpid=''
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 cleanup() {
-  [[ -n $gpid ]] && stop "$gpid"
-  [[ -n $xpid ]] && stop "$xpid"
+  [[ -n $gpid ]] && end_process "$gpid"
+  [[ -n $xvfb_pid ]] && end_process "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -43,17 +35,7 @@ die() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$tmp/display" \
-  >"$tmp/xvfb.log" 2>&1 &
-xpid=$!
-display=''
-for _ in $(seq 100); do
-  IFS= read -r display <"$tmp/display" && [[ $display =~ ^[0-9]+$ ]] && break
-  display=''
-  sleep 0.1
-done
-[[ -n $display ]] || die "Xvfb did not start"
-export DISPLAY=:$display
+start_xvfb "$tmp" 1024x768x24 -dpi 96 || die "Xvfb did not start"
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE LC_ALL LC_MESSAGES
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR=$tmp/runtime XDG_CONFIG_HOME=$tmp/cfg ASAN_OPTIONS=detect_leaks=0
@@ -114,7 +96,7 @@ for lang in "${languages[@]}"; do
   keys F1
   sleep 1
   import -window root "$out/$lang-help.png" || die "cannot take $lang-help"
-  stop "$gpid"
+  end_process "$gpid"
   gpid=''
   echo "translation-shots: $lang done"
 done

@@ -1,0 +1,80 @@
+# What the scripts that drive the real program share: a display server of their own (a private
+# Xvfb or a headless weston) and ending their own processes. Sourced, not run; it defines
+# functions and nothing else.
+
+# end_process PID: one of our own, asked first (SIGTERM), made to after 5 s, and reaped.
+end_process() {
+  local pid=$1 i
+  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+  kill -TERM "$pid" 2>/dev/null
+  for ((i = 0; i < 50; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+# wait_for_exit PID SECONDS: sets exit_status to the program's status once it has ended, or to
+# '' when it is still running after SECONDS.
+wait_for_exit() {
+  local pid=$1 i
+  exit_status=''
+  for ((i = 0; i < $2 * 10; i++)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      exit_status=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 0
+}
+
+# start_xvfb DIR GEOMETRY [XVFB-ARGS...]: a private X server in DIR (its log is DIR/xvfb.log).
+# It picks a free display number itself, so parallel runs cannot collide on one. Sets xvfb_pid
+# and exports DISPLAY once the server answers; fails, with the log on standard error, when it
+# does not within 10 s.
+start_xvfb() {
+  local dir=$1 geometry=$2 display='' i
+  shift 2
+  Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp "$@" 3>"$dir/display" \
+    >"$dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for ((i = 0; i < 100; i++)); do
+    # Only a whole line counts: the number may still be on its way.
+    if IFS= read -r display <"$dir/display" && [[ $display =~ ^[0-9]+$ ]]; then break; fi
+    display=''
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -n $display ]] || { cat "$dir/xvfb.log" >&2; return 1; }
+  export DISPLAY=:$display
+  for ((i = 0; i < 100; i++)); do
+    timeout 5 xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  cat "$dir/xvfb.log" >&2
+  return 1
+}
+
+# start_weston RUNTIME-DIR SOCKET SCALE LOG [WESTON-ARGS...]: weston's headless backend, drawn in
+# memory, with its own runtime folder and socket name (so parallel runs cannot meet), no user
+# configuration, and --debug so that weston-screenshooter and weston-debug may talk to it. Sets
+# weston_pid once the socket is there; fails when weston ends or opens none within 10 s.
+start_weston() {
+  local runtime=$1 socket=$2 scale=$3 log=$4 i
+  shift 4
+  local extra=("$@")
+  ((scale > 1)) && extra+=(--scale="$scale")
+  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket="$socket" \
+    --debug --idle-time=0 --no-config "${extra[@]}" >"$log" 2>&1 &
+  weston_pid=$!
+  for ((i = 0; i < 100; i++)); do
+    [[ -S $runtime/$socket ]] && return 0
+    kill -0 "$weston_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
