@@ -17,17 +17,15 @@ namespace vorlund {
 
 namespace {
 
-// Lets through only names the settings file stores so that they read back: no double quote
-// (it ends the quoted field), nothing beyond ISO 8859-1 (the file is Latin-1), no control
-// characters (they break the line). Governs typing, pasting and dropping alike.
+// Lets through only names the settings file stores so that they read back (the file's own
+// rule: no double quote, nothing beyond ISO 8859-1, no control characters). Governs typing,
+// pasting and dropping alike.
 class NameValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& /*pos*/) const override {
-    for (QChar c : input) {
-      const char16_t u = c.unicode();
-      if (u == u'"' || u > 0xFF || u < 0x20 || (u >= 0x7F && u <= 0x9F)) return Invalid;
-    }
+    for (QChar c : input)
+      if (!NameCharStorable(c.unicode())) return Invalid;
     return Acceptable;
   }
 };
