@@ -202,9 +202,7 @@ void Surface::make() {
     render(draws_[i]);
     made |= draws_[i].rect();
   }
-  if (!reduced_.isNull() && !made.isEmpty())
-    reduction_.apply(drawn_, reduced_,
-                     reduction_.affected(QRect(made.topLeft() * scale_, made.size() * scale_)));
+  if (!reduced_.isNull() && !made.isEmpty()) reduction_.apply(drawn_, reduced_, deviceArea(made));
   unmade_ = end;
 }
 
@@ -298,13 +296,10 @@ bool Surface::event(QEvent* event) {
 }
 
 QRect Surface::deviceArea(const QRect& logical) const {
-  const QRect device(QPoint(), device_->size());
-  if (IsWhole(ratio_)) return QRect(logical.topLeft() * scale_, logical.size() * scale_) & device;
-  const int left = static_cast<int>(std::floor(logical.left() * ratio_)) - 1;
-  const int top = static_cast<int>(std::floor(logical.top() * ratio_)) - 1;
-  const int right = static_cast<int>(std::ceil((logical.right() + 1) * ratio_)) + 1;
-  const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * ratio_)) + 1;
-  return QRect(QPoint(left, top), QPoint(right, bottom)) & device;
+  const QRect drawn(logical.topLeft() * scale_, logical.size() * scale_);
+  // At a fractional ratio, the device pixels the reduction makes from those.
+  if (IsWhole(ratio_)) return drawn & QRect(QPoint(), drawn_.size());
+  return reduction_.affected(drawn);
 }
 
 void Surface::paintEvent(QPaintEvent* event) {

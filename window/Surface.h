@@ -90,6 +90,7 @@ class Surface : public QWidget {
   int32_t pictureSlot(const QImage& picture);
   void compact();
   std::vector<uint8_t> coveredLater(size_t from, size_t to) const;
+  // The pixels of the buffer the screen shows that a logical area covers.
   QRect deviceArea(const QRect& logical) const;
   void noteRatio();
 
