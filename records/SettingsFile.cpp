@@ -54,8 +54,9 @@ QString FolderFailure(const QString& folder) {
 
 #ifdef Q_OS_UNIX
 
-QString ErrorText(int error) {
-  return qt_error_string(error);
+// The errors by which a file system says it cannot make a file without a name.
+bool UnnamedFilesUnsupported(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
 // Every save writes its line into a file with no name, so that a save killed while writing
@@ -118,7 +119,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 // of two calls, can leave a file under the first name).
 int OpenUnnamed(int folder, const QByteArray& fileName, QByteArray& named) {
   const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+  if (fd >= 0 || !UnnamedFilesUnsupported(errno)) return fd;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QByteArray first = fileName + ".new-" + QByteArray::number(quint64(::getpid())) + '-' +
                              QByteArray::number(quint64(std::random_device{}()), 36);
@@ -166,7 +167,7 @@ bool SettingsFile::FolderWritable(const QString& folder) {
     ::close(fd);
     return true;
   }
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+  if (!UnnamedFilesUnsupported(errno)) return false;
   // A file system that cannot make such files still tells a read-only mount.
   struct stat status = {};
   return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
@@ -217,14 +218,15 @@ SettingsFile::LoadResult SettingsFile::Load() const {
     return cannotOpen(qt_error_string(error));
   }
   struct stat status = {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (::fstat(fd, &status) != 0) {
     const int error = errno;
-    const bool folder = S_ISDIR(status.st_mode);
-    const bool known = status.st_mode != 0;
     ::close(fd);
-    if (!known) return cannotOpen(qt_error_string(error));
-    return cannotOpen(folder ? QStringLiteral("it is a folder")
-                             : QStringLiteral("it is not a regular file"));
+    return cannotOpen(qt_error_string(error));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return cannotOpen(S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder")
+                                              : QStringLiteral("it is not a regular file"));
   }
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
@@ -263,10 +265,10 @@ SettingsFile::SaveResult SettingsFile::Save(const Settings& settings) const {
 #ifdef Q_OS_UNIX
   const QByteArray fileName = QFile::encodeName(target.fileName());
   const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return SaveResult{ErrorText(errno)};
+  if (dir < 0) return SaveResult{qt_error_string(errno)};
   const auto fail = [dir](int error) {
     ::close(dir);
-    return SaveResult{ErrorText(error)};
+    return SaveResult{qt_error_string(error)};
   };
   RemoveOwnStrays(dir, fileName);
 
@@ -283,10 +285,14 @@ SettingsFile::SaveResult SettingsFile::Save(const Settings& settings) const {
   QByteArray named;
   const int fd = OpenUnnamed(dir, fileName, named);
   if (fd < 0) return fail(errno);
-  const auto drop = [&](int error) {
-    ::close(fd);
+  // The file being written goes, whatever became of it; the records stay as they were.
+  const auto forget = [&](int error) {
     if (!named.isEmpty()) ::unlinkat(dir, named.constData(), 0);
     return fail(error);
+  };
+  const auto drop = [&](int error) {
+    ::close(fd);
+    return forget(error);
   };
   if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) return drop(errno);
   if (!WriteAll(fd, line) || ::fsync(fd) != 0) return drop(errno);
@@ -299,16 +305,8 @@ SettingsFile::SaveResult SettingsFile::Save(const Settings& settings) const {
       return drop(errno);
     }
   }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlinkat(dir, named.constData(), 0);
-    return fail(error);
-  }
-  if (::renameat(dir, named.constData(), dir, fileName.constData()) != 0) {
-    const int error = errno;
-    ::unlinkat(dir, named.constData(), 0);
-    return fail(error);
-  }
+  if (::close(fd) != 0) return forget(errno);
+  if (::renameat(dir, named.constData(), dir, fileName.constData()) != 0) return forget(errno);
   // The rename survives a power loss only once the folder entry is on the disk too.
   ::fsync(dir);
   ::close(dir);
