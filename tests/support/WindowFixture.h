@@ -10,6 +10,7 @@
 
 #include <QMenuBar>
 
+#include "support/DeviceShots.h"
 #include "support/RecordingFeedback.h"
 #include "window/MainWindow.h"
 
@@ -21,13 +22,7 @@ inline QImage Rgb(const QImage& image) {
 
 // Whether the shot shows the picture with its top-left corner at (x, y), every pixel equal.
 inline bool Shows(const QImage& shot, int x, int y, const QImage& picture) {
-  if (picture.isNull()) return false;
-  const QImage a = Rgb(shot), b = Rgb(picture);
-  if (x < 0 || y < 0 || x + b.width() > a.width() || y + b.height() > a.height()) return false;
-  for (int row = 0; row < b.height(); ++row)
-    for (int col = 0; col < b.width(); ++col)
-      if (a.pixel(x + col, y + row) != b.pixel(col, row)) return false;
-  return true;
+  return ShowsAt(Rgb(shot), x, y, Rgb(picture));
 }
 
 struct WindowFixture {
