@@ -57,6 +57,8 @@ done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# shellcheck source=../tools/session.sh
+source "$src/tools/session.sh"
 prefix=$tmp/prefix
 if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
   cat "$tmp/install.log"
@@ -123,14 +125,13 @@ if [ -x "$installed" ]; then
   pid=$!
   sleep 2
   kill -TERM "$pid" 2>/dev/null
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid"
-  status=$?
-  [ "$status" -eq 0 ] || fail "the installed program ended with status $status: $(tail -n 5 "$tmp/err")"
+  wait_for_exit "$pid" 5
+  status=$exit_status
+  if [ -z "$status" ]; then
+    end_process "$pid"
+    status='none: still running 5 s after SIGTERM'
+  fi
+  [ "$status" = 0 ] || fail "the installed program ended with status $status: $(tail -n 5 "$tmp/err")"
   [ -f "$tmp/cfg/vorlund/Vorlund.vld" ] || fail "the installed program did not save to the player's folder"
   [ ! -e "$prefix/$bindir/Vorlund.vld" ] || fail "the installed program saved beside itself"
 fi

@@ -25,8 +25,10 @@ fail() {
 
 tmp=$(mktemp -d)
 pid=''
+# shellcheck source=../tools/session.sh
+source "$src/tools/session.sh"
 cleanup() {
-  [[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null
+  [[ -n $pid ]] && end_process "$pid"
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -184,14 +186,14 @@ if [[ -f $desktop ]]; then
     sleep 2
     if kill -0 "$pid" 2>/dev/null; then
       kill -TERM "$pid"
-      for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-      done
-      wait "$pid"
-      status=$?
+      wait_for_exit "$pid" 5
+      status=$exit_status
+      if [[ -z $status ]]; then
+        end_process "$pid"
+        status='none: still running 5 s after it'
+      fi
       pid=''
-      [[ $status -eq 0 ]] || fail "the game started from its entry ended with status $status on SIGTERM"
+      [[ $status == 0 ]] || fail "the game started from its entry ended with status $status on SIGTERM"
       [[ -f $tmp/cfg/vorlund/Vorlund.vld ]] || fail "the game started from its entry did not save to the player's folder"
       [[ ! -e $root/usr/games/Vorlund.vld ]] || fail "the installed game saved beside itself"
       [[ ! -s $tmp/err ]] || fail "the game printed to standard error: $(cat "$tmp/err")"
