@@ -84,29 +84,40 @@ std::pair<int, int> ClosedCell(Canvas& c, bool big, uint32_t face) {
 
 // ---- opened cells ---------------------------------------------------------------------------
 
+// Where a dot or dash starting at logical i along an edge of a cell `pitch` logical pixels wide
+// begins, in device pixels from the cell's start, for a cell `box` device pixels wide (its grid
+// box, without the line it reaches over its neighbour with). The dot in the far corner keeps to
+// the far end, every other one to the near end, so the pixel a box has more or less than its
+// neighbour falls between the last two, right of the figures, and the dots are the same in every
+// cell.
+int Along(const Canvas& c, int i, int pitch, int box, bool rows) {
+  const int l = c.lineWidth(1);
+  if (i >= pitch) return box + (i - pitch) * l;  // on the line over the neighbour
+  if (i == pitch - 1) return box - l;
+  return rows ? c.edgeX(i) : c.edgeY(i);
+}
+
 // Normal opened cell, 15 x 15 (16 x 16 for the "2"). Each edge is dotted; the right and bottom
 // dots sit between the left and top dots of the next cell, so two opened cells side by side show
 // one even checkered seam. The 16th line of the "2" repeats the first line of the neighbour it
 // covers.
 void OpenedNormal(Canvas& c, int n) {
-  std::vector<int> even, odd;
-  for (int i = 0; i < n; ++i) (i % 2 == 0 ? even : odd).push_back(i);
-  auto dots = [&](bool rows, bool fromFar, int line, const std::vector<int>& at) {
-    const int l = c.lineWidth(1);
-    const int across0 = fromFar ? (rows ? c.height() : c.width()) - (line + 1) * l : line * l;
-    for (int i : at) {
-      const int along0 = rows ? c.edgeX(i) : c.edgeY(i);
+  const int l = c.lineWidth(1), over = (n - 15) * l;
+  auto dots = [&](bool rows, int across0, int parity) {
+    const int box = (rows ? c.width() : c.height()) - over;
+    for (int i = parity; i < n; i += 2) {
+      const int along0 = Along(c, i, 15, box, rows);
       if (rows)
         c.rect(along0, across0, along0 + l, across0 + l, Dark);
       else
         c.rect(across0, along0, across0 + l, along0 + l, Dark);
     }
   };
-  const int last = n > 15 ? 1 : 0;  // the cell's own far line, counted from the far edge
   for (bool rows : {true, false}) {
-    dots(rows, false, 0, even);
-    dots(rows, true, last, odd);
-    if (n > 15) dots(rows, true, 0, even);
+    const int far = (rows ? c.height() : c.width()) - over;
+    dots(rows, 0, 0);
+    dots(rows, far - l, 1);
+    if (n > 15) dots(rows, far, 0);
   }
 }
 
@@ -115,7 +126,8 @@ void OpenedNormal(Canvas& c, int n) {
 void OpenedBig(Canvas& c) {
   const int l = c.lineWidth(1), dash = c.lineWidth(2);
   for (int i = 0; i < 20; i += 4) {
-    const int x = c.edgeX(i), y = c.edgeY(i);
+    const int x = Along(c, i, 19, c.width() - l, true);
+    const int y = Along(c, i, 19, c.height() - l, false);
     c.rect(x, 0, x + dash, l, Dark);
     c.rect(0, y, l, y + dash, Dark);
     c.rect(x, c.height() - l, x + dash, c.height(), Dark);
@@ -327,28 +339,22 @@ void CentreInFace(Canvas& c, std::pair<int, int> bevels, int y0, int y1) {
 
 void Flag(Canvas& c, bool big) {
   const auto bevels = ClosedCell(c, big, big ? ButtonFace : FlagFace);
-  const int l = c.lineWidth(1);
-  // The pole and the two steps of its foot, centred on the pole; then the cloth, its base on
-  // the pole. The big cloth's tip is cut level with the top of the pole.
+  // The pole and the two steps of its foot, centred on the pole, the foot as high as the
+  // question mark's dot so that both marks span the same rows; then the cloth, its base on the
+  // pole. The big cloth's tip is cut level with the top of the pole.
   const double pole = big ? 9 : 7, poleW = big ? 2 : 1, top = big ? 3 : 2, foot = big ? 12 : 10;
-  const int upperH = l, lowerH = c.lineWidth(big ? 2 : 1);
-  auto draw = [&](bool ink) {
-    const int px = c.edgeX(pole), pw = c.lineWidth(poleW), py = c.edgeY(top), fy = c.edgeY(foot);
-    const int upper = c.lineWidth(2), lower = c.lineWidth(4);
-    if (!ink) return std::array<int, 4>{px - lower, py, px + pw + lower, fy + upperH + lowerH};
-    const Shape cloth =
-        big ? Polygon({{double(px), c.y(2.6)}, {double(px), c.y(9.4)}, {c.x(2.4), c.y(6.0)}}) &
-                  Rows(py, c.edgeY(10))
-            : Polygon({{double(px), c.y(2.3)}, {double(px), c.y(8.7)}, {c.x(1.8), c.y(5.5)}});
-    c.fill(cloth, Red);
-    c.rect(px, py, px + pw, fy, Black);
-    c.rect(px - upper, fy, px + pw + upper, fy + upperH, Black);
-    c.rect(px - lower, fy + upperH, px + pw + lower, fy + upperH + lowerH, Black);
-    return std::array<int, 4>{};
-  };
-  const auto extent = draw(false);
-  CentreInFace(c, bevels, extent[1], extent[3]);
-  draw(true);
+  const int footH = c.lineWidth(big ? 3 : 2), upperH = c.lineWidth(1);
+  CentreInFace(c, bevels, c.edgeY(top), c.edgeY(foot) + footH);
+  const int px = c.edgeX(pole), pw = c.lineWidth(poleW), py = c.edgeY(top), fy = c.edgeY(foot);
+  const int upper = c.lineWidth(2), lower = c.lineWidth(4);
+  const Shape cloth =
+      big ? Polygon({{double(px), c.y(2.6)}, {double(px), c.y(9.4)}, {c.x(2.4), c.y(6.0)}}) &
+                Rows(py, c.edgeY(10))
+          : Polygon({{double(px), c.y(2.3)}, {double(px), c.y(8.7)}, {c.x(1.8), c.y(5.5)}});
+  c.fill(cloth, Red);
+  c.rect(px, py, px + pw, fy, Black);
+  c.rect(px - upper, fy, px + pw + upper, fy + upperH, Black);
+  c.rect(px - lower, fy + upperH, px + pw + lower, fy + footH, Black);
 }
 
 // A question mark of the digits' weight in a w-wide box: a hook whose right side turns down to
@@ -363,12 +369,7 @@ void QMark(Canvas& c, bool big) {
   const auto bevels = ClosedCell(c, big, ButtonFace);
   const Question& g = big ? BigQuestion : SmallQuestion;
   const double u = big ? 5 : 4, v = big ? 3 : 2;
-  auto box = [&] {
-    return std::array<int, 4>{c.edgeX(u), c.edgeY(v), c.edgeX(u + g.w),
-                              c.edgeY(v + g.dot) + c.lineWidth(g.s)};
-  };
-  const auto extent = box();
-  CentreInFace(c, bevels, extent[1], extent[3]);
+  CentreInFace(c, bevels, c.edgeY(v), c.edgeY(v + g.dot) + c.lineWidth(g.s));
   const double x0 = c.edgeX(u), x1 = c.edgeX(u + g.w), y0 = c.edgeY(v);
   const double s = c.lineWidth(g.s), l = c.lineWidth(1);
   const double r = c.length(g.r), q = std::max(0.0, r - s);
@@ -413,11 +414,13 @@ void DisplayDigit(Canvas& c, int value, bool big) {
   c.fill(Black);
   const Display& g = big ? BigDisplay : SmallDisplay;
   const int t = c.lineWidth(g.t);
-  // Every segment is a band of t whole device pixels; the centre lines follow from the bands.
-  auto centreX = [&](double u) { return c.edgeX(u - g.t / 2) + t / 2.0; };
-  auto centreY = [&](double v) { return c.edgeY(v - g.t / 2) + t / 2.0; };
-  const double left = centreX(g.left), right = centreX(g.right);
-  const double top = centreY(g.top), middle = centreY(g.middle), bottom = centreY(g.bottom);
+  // Every segment is a band of t whole device pixels; the centre lines follow from the bands. The
+  // right and bottom bands mirror the left and top ones from the far edges, so the margins are
+  // the same in every box and a wider box has longer segments across.
+  const int marginX = c.edgeX(g.left - g.t / 2), marginY = c.edgeY(g.top - g.t / 2);
+  const double left = marginX + t / 2.0, right = c.width() - marginX - t / 2.0;
+  const double top = marginY + t / 2.0, bottom = c.height() - marginY - t / 2.0;
+  const double middle = c.edgeY(g.middle - g.t / 2) + t / 2.0;
   // The tips stop short of a corner by a whole number of device pixels and a half, so each step
   // of the 45 degree cuts is one whole pixel and neighbouring segments part along a thin
   // diagonal seam.
@@ -588,7 +591,7 @@ void FaceBig(Canvas& c, Mood mood) {
       const int grin = c.edgeY(20);
       c.fill(Filled(c.oval(o, 20.0, 7.8, 5.2)) & Rows(grin, Beyond), Black);
       c.fill(Filled(c.oval(o, 20.0, 6.4, 3.9)) & Rows(grin + l, Beyond), White);
-      Cigar(c, {23, 23}, {31.2, 26}, 2.8);
+      Cigar(c, {23, 23}, {31, 26}, 3.0);
       break;
     }
   }

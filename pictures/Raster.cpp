@@ -258,6 +258,7 @@ void Canvas::rect(int x0, int y0, int x1, int y1, uint32_t colour) {
   y0 = std::max(y0, 0);
   x1 = std::min(x1, width_);
   y1 = std::min(y1, height_);
+  if (x1 <= x0) return;
   for (int y = y0; y < y1; ++y)
     std::fill(pixels_ + y * stride_ + x0, pixels_ + y * stride_ + x1, colour);
 }
