@@ -7,8 +7,8 @@
 // another ratio is drawn again there.
 //
 // The ratio is set up before the application exists, so every way runs in a process of its own:
-// the offscreen platform's screens report the ratio themselves, or the toolkit scales by
-// QT_SCALE_FACTOR as desktops set it, or a row of screens of different ratios.
+// an offscreen screen of that ratio, or the toolkit scaling everything by QT_SCALE_FACTOR as
+// desktops set it, or a row of screens of different ratios.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +25,7 @@
 
 #include "support/DevicePress.h"
 #include "support/DeviceShots.h"
+#include "support/OffscreenScreens.h"
 #include "support/WindowFixture.h"
 
 using namespace vorlund;
@@ -450,8 +451,6 @@ void RatioTest::everyDevicePixelOfACellPressesIt() {
 }
 
 void RatioTest::screenGetsTheBufferUnchanged() {
-  // Where only the screen reports the ratio, this platform keeps the window's store at 1.
-  if (mode.how != How::ScaleFactor) QSKIP("the offscreen screens keep the window's store at 1");
   WindowFixture f;
   QVERIFY(f.start());
   ClickAt(f, Middle(f, 9), Qt::RightButton);
@@ -558,22 +557,6 @@ QString ModeName(const Mode& m) {
   return {};
 }
 
-bool WriteScreens(const QString& path, const QList<double>& ratios) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QByteArray json = R"({"screens":[)";
-  for (qsizetype i = 0; i < ratios.size(); ++i)
-    json += QStringLiteral(R"(%1{"name":"s%2","x":%3,"y":0,"width":1280,"height":1024,)"
-                           R"("logicalDpi":96,"dpr":%4})")
-                .arg(i ? "," : "")
-                .arg(i)
-                .arg(i * 1280)
-                .arg(ratios[i])
-                .toLatin1();
-  json += "]}";
-  return file.write(json) == json.size();
-}
-
 int RunIn(const Mode& m, int argc, char* argv[]) {
   mode = m;
   QTemporaryDir dir;
@@ -585,10 +568,9 @@ int RunIn(const Mode& m, int argc, char* argv[]) {
   if (m.how == How::ScaleFactor) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(m.ratio));
-  } else {
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    if (!WriteScreens(config, m.how == How::Screens ? Ratios : QList<double>{m.ratio})) return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+  } else if (!UseOffscreenScreens(dir.filePath(QStringLiteral("screens.json")),
+                                  m.how == How::Screens ? Ratios : QList<double>{m.ratio})) {
+    return 1;
   }
   QApplication app(argc, argv);
   std::printf("********* %s\n", qPrintable(ModeName(m)));
