@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "records/ProgramFolder.h"
 #include "records/SettingsFile.h"
 #include "window/Language.h"
 #include "window/MainWindow.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[]) {
   const QString language = vorlund::InstallTranslations(app, QLocale::system());
 
   const vorlund::SettingsFile settings(
-      vorlund::SettingsFile::ChooseLocation(QCoreApplication::applicationDirPath()));
+      vorlund::SettingsFile::ChooseLocation(vorlund::ProgramFolder()));
   vorlund::Vorlund2 window(settings);
   window.setLanguage(language);
   if (const auto error = window.Load()) {
