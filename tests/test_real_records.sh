@@ -208,14 +208,16 @@ b_window=$(window_of "$b")
 if [[ -z $a_window || -z $b_window ]]; then
   fail "$what: the two windows did not show"
 # The question and the dialog gone, the focus is taken back to the window before Exit: without a
-# window manager nothing gives it back.
-elif ! keys "$b_window" "alt+g Up Up Return" "alt+r" "Return" "Return" || ! keys "$b_window" "F12"; then
+# window manager nothing gives it back. Exit is chosen in the menu (its last item), as some
+# keyboard setups send F12 with Alt held.
+elif ! keys "$b_window" "alt+g Up Up Return" "alt+r" "Return" "Return" ||
+  ! keys "$b_window" "alt+g Up Return"; then
   fail "$what: could not type into B"
 else
   pid=$b
   if ! ended 5 || [[ $status -ne 0 ]]; then
     fail "$what: B did not end by Exit"
-  elif ! keys "$a_window" "alt+g m" "F12"; then
+  elif ! keys "$a_window" "alt+g m" "alt+g Up Return"; then
     fail "$what: could not type into A"
   else
     pid=$a
