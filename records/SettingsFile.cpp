@@ -581,7 +581,8 @@ SettingsFile::SaveResult SettingsFile::Save(const Settings& settings) {
   }
   if (::close(file.release()) != 0) return forget(errno);
   if (::renameat(dir, named.constData(), dir, fileName.constData()) != 0) return forget(errno);
-  // The rename survives a power loss only once the folder entry is on the disk too.
+  // The rename survives a power loss only once the folder entry is on the disk too; the new
+  // file is in place by now, so a failure here has nothing to undo.
   ::fsync(dir);
   base_ = mine;
   return SaveResult{};
