@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program's command line: --help and --version answer on standard output with status 0,
-# without a display; Qt's own options are left to Qt; anything else is one line on standard
-# error and status 2, before the game has touched its settings file. The manual page renders
+# The real program's command line, all of it answered without a display: --help and --version
+# on standard output with status 0; Qt's own options are known by name and left to Qt; anything
+# else is one line on standard error and status 2, before the game has touched its settings
+# file. The manual page renders
 # without a warning and tells of every option the help lists.
 # Usage: test_command_line.sh <vorlund-exe> <source-dir> <build-dir>
 set -u
@@ -43,6 +44,24 @@ cases=(
   "offscreen  2      -         vorlund: Unknown option 'help-all'. $try         --help-all"
   "offscreen  2      -         vorlund: unexpected argument 'game.vld'. $try    game.vld"
   "offscreen  2      -         vorlund: unexpected argument 'a'. $try           a b"
+  # Every argument of the game's own is answered before a display is needed.
+  "none       2      -         vorlund: Unknown option 'bogus'. $try            --bogus"
+  "none       2      -         vorlund: Unknown option 'bogus'. $try            --help --bogus"
+  "none       2      -         vorlund: unexpected argument 'game.vld'. $try    game.vld"
+  "none       2      -         vorlund: unexpected argument 'a'. $try           a b"
+  "none       2      -         vorlund: Unknown option 'platform'. $try         --platform=offscreen"
+  # Qt's own options are known by name, with their values, and passed over.
+  "none       0      version   -                                                -platform offscreen --version"
+  "none       0      version   -                                                --platform offscreen -v"
+  "none       0      help      -                                                -style=fusion -stylesheet=a.qss --help"
+  "none       0      version   -                                                -display :77 -geometry 10x10 -reverse -v"
+  "none       0      version   -                                                -qmljsdebugger=port:1234 -widgetcount -nograb -dograb -sync -v"
+  "none       0      version   -                                                -platformpluginpath p -platformtheme t -plugin x -session s -v"
+  "none       0      version   -                                                -qwindowgeometry 9x9 -qwindowicon i -qwindowtitle t -v"
+  "none       0      version   -                                                -name n -title t -fn f -font f -bg b -fg f -btn b -v"
+  "none       0      version   -                                                -visual TrueColor -ncols 8 -cmap -im x -inputstyle root -v"
+  "none       2      -         vorlund: Unknown option 'bogus'. $try            -style fusion --bogus"
+  "none       2      -         vorlund: unexpected argument 'x'. $try           -reverse x"
 )
 for row in "${cases[@]}"; do
   read -r display want_status want_out rest <<<"$row"
@@ -75,6 +94,23 @@ for row in "${cases[@]}"; do
   [[ ! -e $dir/Vorlund.vld && ! -e $dir/cfg ]] || fail "$what: the game went on to its settings file"
   [[ $failures -eq $before ]] && echo "ok: $what: status $status"
 done
+
+# Qt's options still reach Qt: with no display, -platform offscreen starts the game.
+(cd "$dir" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./vorlund -platform offscreen \
+  -style fusion) >/dev/null 2>"$dir/err" &
+game=$!
+sleep 2
+if kill -0 "$game" 2>/dev/null; then
+  kill -TERM "$game"
+  wait "$game"
+  status=$?
+  [[ $status -eq 0 && -f $dir/Vorlund.vld ]] ||
+    fail "vorlund -platform offscreen -style fusion: status $status after SIGTERM, or no settings saved"
+  echo "ok: vorlund -platform offscreen -style fusion (none): the game ran offscreen"
+else
+  wait "$game"
+  fail "vorlund -platform offscreen -style fusion (none): ended at once with status $?: $(head -c 300 "$dir/err")"
+fi
 
 # The manual page: no warning from groff, and every option the help lists is told of there.
 man=$src/doc/vorlund.6

@@ -167,6 +167,26 @@ class TestHelp : public QObject {
     QCOMPARE(helpWindows, 1);
   }
 
+  // A folder reached through a link has its parent where the link leads, not beside the link:
+  // the program's folder is reached that way when its name has no text form.
+  void installedPageFoundThroughLinkedFolder() {
+    QTemporaryDir root, elsewhere;
+    QVERIFY(root.isValid() && elsewhere.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    const QString helpDir = root.filePath(QStringLiteral(VORLUND_DATA_SUBDIR));
+    QVERIFY(QDir().mkpath(helpDir));
+    QVERIFY(WriteFile(helpDir + "/fldguide.html", SamplePage()));
+    const QString link = elsewhere.filePath(QStringLiteral("bin"));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("bin")), link));
+
+    HelpViewer* viewer = ShowHelp(nullptr, link);
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QCOMPARE(QFileInfo(viewer->shownFile()).canonicalFilePath(),
+             QFileInfo(helpDir + "/fldguide.html").canonicalFilePath());
+    QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("Sample contents")));
+  }
+
   void missingFileNamesEveryPlace() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

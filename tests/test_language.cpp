@@ -209,6 +209,18 @@ class TestLanguage : public QObject {
     QTest::newRow("C locale") << QStringList{"C"} << "";
     QTest::newRow("untranslated only") << QStringList{"ja-JP", "ja"} << "";
     QTest::newRow("nothing") << QStringList{} << "";
+    // As Qt gives them: a "C" after a language it does not know, and a script part.
+    QTest::newRow("unknown tag, then Italian")
+        << QStringList{"zz", "C", "it", "it-Latn-IT", "it-IT"} << "it";
+    QTest::newRow("Berber, then French")
+        << QStringList{"ber", "C", "fr", "fr-Latn-FR", "fr-FR"} << "fr";
+    QTest::newRow("Scots, then German")
+        << QStringList{"sco", "C", "de", "de-Latn-DE", "de-DE"} << "de";
+    QTest::newRow("unknown tag alone") << QStringList{"zz", "C"} << "";
+    QTest::newRow("English after an untranslated one")
+        << QStringList{"sv", "sv-Latn-SE", "sv-SE", "en", "en-Latn-US", "en-US", "de"} << "";
+    QTest::newRow("European Portuguese") << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_BR";
+    QTest::newRow("Austrian German") << QStringList{"de-AT", "de-Latn-AT"} << "de";
   }
   void chooseLanguage() {
     QFETCH(QStringList, uiLanguages);
@@ -229,6 +241,11 @@ class TestLanguage : public QObject {
     QTest::newRow("English asked for first") << QStringList{"LANGUAGE=en:nl"} << "&Game";
     QTest::newRow("untranslated") << QStringList{"LANGUAGE=sv"} << "&Game";
     QTest::newRow("nothing set") << QStringList{} << "&Game";
+    QTest::newRow("LANGUAGE=zz:it") << QStringList{"LANGUAGE=zz:it"} << "&Partita";
+    QTest::newRow("LANGUAGE=ber:fr") << QStringList{"LANGUAGE=ber:fr"} << "&Partie";
+    QTest::newRow("LANGUAGE=sco:de") << QStringList{"LANGUAGE=sco:de"} << "&Spiel";
+    QTest::newRow("LANGUAGE=pt_PT") << QStringList{"LANGUAGE=pt_PT"} << "&Jogo";
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "&Game";
   }
   void environmentChoosesLanguage() {
     QFETCH(QStringList, environment);

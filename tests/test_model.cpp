@@ -218,6 +218,8 @@ class ModelTest : public QObject {
   void neighbours_data();
   void neighbours();
   void neighboursRejectIndicesPastTheBoard();
+  void neighboursFollowEveryChangeOfSize_data();
+  void neighboursFollowEveryChangeOfSize();
 
   void newGameLaysExactlyTheMinesAndCounts_data();
   void newGameLaysExactlyTheMinesAndCounts();
@@ -334,6 +336,51 @@ void ModelTest::neighboursRejectIndicesPastTheBoard() {
   QCOMPARE(g.NeighbourE(7), -1);
   QCOMPARE(g.NeighbourS(7), 15);
   QCOMPARE(g.NeighbourN(480), -1);
+}
+
+// One board, then another of a new size, as a level command or the custom dialog makes it: the
+// lookups and the counts on the second board are those of its own size, not of the first's,
+// whichever of the two sizes changed (Expert, then Custom 30 x 24: the same width, more rows).
+void ModelTest::neighboursFollowEveryChangeOfSize_data() {
+  QTest::addColumn<QSize>("first");
+  QTest::addColumn<QSize>("second");
+  QTest::newRow("Expert, then 30 x 24") << QSize(30, 16) << QSize(30, 24);
+  QTest::newRow("30 x 24, then Expert") << QSize(30, 24) << QSize(30, 16);
+  QTest::newRow("Intermediate, then Expert") << QSize(16, 16) << QSize(30, 16);
+  QTest::newRow("Beginner, then 9 x 8") << QSize(8, 8) << QSize(9, 8);
+}
+
+void ModelTest::neighboursFollowEveryChangeOfSize() {
+  QFETCH(QSize, first);
+  QFETCH(QSize, second);
+  Recorder window;
+  Game g(window);
+  window.game = &g;
+  for (const QSize size : {first, second}) {
+    // Every fourth cell a mine, so that counts differ from cell to cell.
+    MakeBoard(g, size.width(), size.height(), 0);
+    std::vector<int16_t> mines;
+    for (int i = 0; i < g.CellCount(); i += 4) mines.push_back(int16_t(i));
+    g.MineCount = int16_t(mines.size());
+    g.NewGameWithMines(mines);
+    const int w = size.width(), h = size.height();
+    for (int i = 0; i < w * h; ++i) {
+      const int r = i / w, c = i % w;
+      const auto at = [&](int dr, int dc) {
+        const int rr = r + dr, cc = c + dc;
+        return rr >= 0 && rr < h && cc >= 0 && cc < w ? rr * w + cc : -1;
+      };
+      const auto k = int16_t(i);
+      const QList<int> got{g.NeighbourN(k), g.NeighbourNE(k), g.NeighbourE(k), g.NeighbourSE(k),
+                           g.NeighbourS(k), g.NeighbourSW(k), g.NeighbourW(k), g.NeighbourNW(k)};
+      const QList<int> expected{at(-1, 0), at(-1, 1), at(0, 1),  at(1, 1),
+                                at(1, 0),  at(1, -1), at(0, -1), at(-1, -1)};
+      QCOMPARE(got, expected);
+      QCOMPARE(int(g.Cells[size_t(i)].MinesAround),
+               g.Cells[size_t(i)].Mine ? 0 : MinesAroundByGeometry(g, i));
+    }
+    QCOMPARE(g.NeighbourN(int16_t(w * h)), -1);
+  }
 }
 
 void ModelTest::newGameLaysExactlyTheMinesAndCounts_data() {
@@ -849,7 +896,11 @@ void ModelTest::winRecordRules() {
   const auto slotsBefore = f.game.BestTime;
   f.game.Seconds = static_cast<int16_t>(seconds);
   int16_t pendingInDialog = 0;
-  f.window.onRecord = [&] { pendingInDialog = f.game.RecordPending; };
+  std::array<int16_t, 4> slotsInDialog{};
+  f.window.onRecord = [&] {
+    pendingInDialog = f.game.RecordPending;
+    slotsInDialog = f.game.BestTime;
+  };
   f.game.OpenCell(0);
   QCOMPARE(f.game.GameOver, True);
   QCOMPARE(f.window.only("record").size(), record ? 1 : 0);
@@ -858,6 +909,8 @@ void ModelTest::winRecordRules() {
   if (record) {
     QCOMPARE(pendingInDialog, True);
     slotsAfter[level] = static_cast<int16_t>(seconds);
+    // The new time is stored before the dialog opens, so the dialog shows it.
+    QCOMPARE(slotsInDialog, slotsAfter);
   }
   QCOMPARE(f.game.BestTime, slotsAfter);
 }

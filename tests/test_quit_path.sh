@@ -33,8 +33,10 @@ fresh_file() {
   touch -d '2001-01-01' "$dir/Vorlund.vld"
 }
 
+# SIGHUP as the system sets it: a run of the tests under nohup would leave it ignored, and the
+# game keeps an ignored SIGHUP ignored.
 start() {
-  (cd "$dir" && exec ./vorlund) >/dev/null 2>"$dir/err" &
+  (cd "$dir" && exec env --default-signal=HUP ./vorlund) >/dev/null 2>"$dir/err" &
   pid=$!
 }
 

@@ -58,6 +58,10 @@ class TerminationTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // Run under nohup, the watch would keep the ignored SIGHUP ignored, as the game does.
+    std::signal(SIGHUP, SIG_DFL);
+  }
   void init() { QStandardPaths::setTestModeEnabled(true); }
 
   void endsAndSavesWithAnyWindowOpen_data();

@@ -167,6 +167,10 @@ Reparieren oder entfernen Sie die Datei, und starten Sie das Spiel dann erneut.<
         <source>a folder stands in the file&apos;s place</source>
         <translation>an Stelle der Datei steht ein Ordner</translation>
     </message>
+    <message>
+        <source>another copy of Vorlund keeps the file locked (%1)</source>
+        <translation>eine andere Kopie von Vorlund hält die Datei gesperrt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vorlund::HelpViewer</name>

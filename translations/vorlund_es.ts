@@ -167,6 +167,10 @@ Repara o elimina el archivo y vuelve a iniciar el juego.</translation>
         <source>a folder stands in the file&apos;s place</source>
         <translation>hay una carpeta en lugar del archivo</translation>
     </message>
+    <message>
+        <source>another copy of Vorlund keeps the file locked (%1)</source>
+        <translation>otra copia de Vorlund mantiene el archivo bloqueado (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vorlund::HelpViewer</name>

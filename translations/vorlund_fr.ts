@@ -167,6 +167,10 @@ Réparez ou supprimez le fichier, puis relancez le jeu.</translation>
         <source>a folder stands in the file&apos;s place</source>
         <translation>un dossier occupe la place du fichier</translation>
     </message>
+    <message>
+        <source>another copy of Vorlund keeps the file locked (%1)</source>
+        <translation>une autre copie de Vorlund garde le fichier verrouillé (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vorlund::HelpViewer</name>

@@ -167,6 +167,10 @@ Correggi o elimina il file, poi avvia di nuovo il gioco.</translation>
         <source>a folder stands in the file&apos;s place</source>
         <translation>al posto del file c’è una cartella</translation>
     </message>
+    <message>
+        <source>another copy of Vorlund keeps the file locked (%1)</source>
+        <translation>un’altra copia di Vorlund tiene il file bloccato (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vorlund::HelpViewer</name>

@@ -167,6 +167,10 @@ Herstel of verwijder het bestand en start het spel daarna opnieuw.</translation>
         <source>a folder stands in the file&apos;s place</source>
         <translation>op de plaats van het bestand staat een map</translation>
     </message>
+    <message>
+        <source>another copy of Vorlund keeps the file locked (%1)</source>
+        <translation>een andere kopie van Vorlund houdt het bestand vergrendeld (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vorlund::HelpViewer</name>

@@ -167,6 +167,10 @@ Corrija ou remova o arquivo e inicie o jogo novamente.</translation>
         <source>a folder stands in the file&apos;s place</source>
         <translation>há uma pasta no lugar do arquivo</translation>
     </message>
+    <message>
+        <source>another copy of Vorlund keeps the file locked (%1)</source>
+        <translation>outra cópia do Vorlund mantém o arquivo bloqueado (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vorlund::HelpViewer</name>

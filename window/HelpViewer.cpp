@@ -31,6 +31,15 @@ QStringList HelpFileCandidates(const QString& programDir, const QString& languag
   const QString dataDir = QStringLiteral(VORLUND_DATA_SUBDIR);
   const QString installedDir =
       QDir::isAbsolutePath(dataDir) ? dataDir : dir + QStringLiteral("/../") + dataDir;
+  // Where the program's folder is reached through a link (a handle on a folder whose name has no
+  // text form is one), only the system knows its parent: the ".." is left for it to follow.
+  const bool keepParent = QFileInfo(QDir::cleanPath(dir)).isSymLink();
+  const auto join = [&](const QString& folder, const QString& name) {
+    if (keepParent && folder == installedDir && !QDir::isAbsolutePath(dataDir))
+      return QDir::cleanPath(dir) + QStringLiteral("/../") +
+             QDir::cleanPath(dataDir + QLatin1Char('/') + name);
+    return QDir::cleanPath(folder + QLatin1Char('/') + name);
+  };
   QStringList names;
   // Only a plain language code names a page; anything else could reach outside the folder.
   static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
@@ -39,7 +48,7 @@ QStringList HelpFileCandidates(const QString& programDir, const QString& languag
   QStringList paths;
   for (const QString& name : names) {
     for (const QString& folder : {dir, installedDir}) {
-      const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name);
+      const QString path = join(folder, name);
       if (!paths.contains(path)) paths << path;
     }
   }
@@ -106,9 +115,10 @@ bool HelpViewer::OpenFirst(const QStringList& candidates) {
   for (const QString& path : candidates) {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) continue;
-    shownFile_ = info.absoluteFilePath();
+    // Made absolute without cleaning: a ".." after a linked folder is the system's to follow.
+    shownFile_ = info.isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path;
     browser_->clearHistory();
-    browser_->setSearchPaths({info.absolutePath()});
+    browser_->setSearchPaths({QFileInfo(shownFile_).path()});
     browser_->setSource(QUrl::fromLocalFile(shownFile_));
     home_->setEnabled(true);
     return true;

@@ -30,23 +30,29 @@ QStringList TranslatedLanguages() {
 
 QString ChooseLanguage(const QStringList& uiLanguages) {
   const QStringList available = TranslatedLanguages();
-  for (QString wanted : uiLanguages) {
+  for (qsizetype i = 0; i < uiLanguages.size(); ++i) {
+    QString wanted = uiLanguages[i];
     wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
     // "de_DE.UTF-8" or "de_DE@euro" name the language as the first part.
     wanted = wanted.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
     const QString language = wanted.section(QLatin1Char('_'), 0, 0).toLower();
     if (language.isEmpty()) continue;
-    if (language == QLatin1String("en") || language == QLatin1String("c")) return QString();
+    if (language == QLatin1String("en")) return QString();
+    // The "C" locale asks for English only when it comes first (LANG=C): Qt also puts one
+    // after a language it does not know (LANGUAGE=zz:it gives zz, C, it, ...).
+    if (language == QLatin1String("c")) {
+      if (i == 0) return QString();
+      continue;
+    }
     // Script parts ("zh_Hans_CN") are dropped: only the language and its region count.
     const QStringList parts = wanted.split(QLatin1Char('_'));
     const QString region = parts.size() > 1 ? parts.last().toUpper() : QString();
     if (!region.isEmpty() && available.contains(language + QLatin1Char('_') + region))
       return language + QLatin1Char('_') + region;
     if (available.contains(language)) return language;
-    if (region.isEmpty()) {
-      for (const QString& have : available)
-        if (have.startsWith(language + QLatin1Char('_'))) return have;
-    }
+    // Another region of a language the game has takes the game's ("pt_PT" is "pt_BR").
+    for (const QString& have : available)
+      if (have.startsWith(language + QLatin1Char('_'))) return have;
   }
   return QString();
 }

@@ -15,8 +15,9 @@ namespace vorlund {
 QStringList TranslatedLanguages();
 
 // The translation to use for the locale's languages, in the player's order of preference: the
-// first one the game has, or empty (English) when English comes first or none is translated.
-// A language asked for without a region takes the region the game has ("pt" is "pt_BR").
+// first one the game has, or empty (English) when English or the "C" locale comes first or
+// none is translated. A language asked for without a region, or with another region, takes the
+// region the game has ("pt" and "pt_PT" are "pt_BR").
 QString ChooseLanguage(const QStringList& uiLanguages);
 
 // Installs the game's translation and Qt's own for the chosen language into app; the

@@ -18,6 +18,7 @@
 #include "dialogs/BestTimesDialog.h"
 #include "dialogs/CustomDialog.h"
 #include "dialogs/Twips.h"
+#include "records/ProgramFolder.h"
 #include "window/HelpViewer.h"
 
 namespace vorlund {
@@ -66,7 +67,7 @@ Vorlund2::Vorlund2(SettingsFile settings, Feedback* feedback, QWidget* parent)
     frmCustom dialog(game_, feedback_, this);
     dialog.exec();
   };
-  showHelp = [this] { ShowHelp(this, QCoreApplication::applicationDirPath(), language_); };
+  showHelp = [this] { ShowHelp(this, ProgramFolderForQt(), language_); };
 
   BuildMenu();
 }

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSessionManager>
+#include <functional>
+#include <iterator>
 
 #include "window/MainWindow.h"
 
@@ -150,6 +153,68 @@ void OnSignal(int) {
 
 #endif
 
+// The termination signals, handed to the event loop as calls of `request`. A SIGHUP that was
+// ignored when the program started stays ignored: whoever started it so (nohup) wants it to
+// outlive the terminal. SIGINT is taken even so, as a shell starts background jobs with it
+// ignored and a SIGINT sent to the game on purpose should still end it. One at a time.
+class SignalRequests : public QObject {
+ public:
+  explicit SignalRequests(std::function<void()> request) {
+#ifdef Q_OS_UNIX
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0)
+      return;
+    requested = 0;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    // The listener stays on: every request is read off, and each one is passed on.
+    connect(notifier, &QSocketNotifier::activated, this, [request = std::move(request)] {
+      char bytes[64];
+      while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+      }
+      request();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < std::size(TerminationSignals); ++i) {
+      const int number = TerminationSignals[i];
+      if (::sigaction(number, nullptr, &found_[i]) != 0) continue;
+      if (number == SIGHUP && found_[i].sa_handler == SIG_IGN) continue;
+      installed_[i] = ::sigaction(number, &action, nullptr) == 0;
+    }
+#else
+    Q_UNUSED(request);
+#endif
+  }
+
+  ~SignalRequests() override {
+#ifdef Q_OS_UNIX
+    for (size_t i = 0; i < std::size(TerminationSignals); ++i)
+      if (installed_[i]) ::sigaction(TerminationSignals[i], &found_[i], nullptr);
+    ::alarm(0);
+    for (int& fd : signalPipe) {
+      if (fd >= 0) ::close(fd);
+      fd = -1;
+    }
+#endif
+  }
+
+ private:
+#ifdef Q_OS_UNIX
+  struct sigaction found_[std::size(TerminationSignals)] = {};
+  bool installed_[std::size(TerminationSignals)] = {};
+#endif
+};
+
+int ShowSettingsError(const SettingsError& error, const QString& path) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Vorlund"), SettingsErrorText(error, path),
+                  QMessageBox::Ok);
+  // Asked to end from outside, it ends as its own button ends it.
+  const SignalRequests requests([&box] { box.done(QMessageBox::Ok); });
+  box.exec();
+  return 1;
+}
+
 TerminationWatch::TerminationWatch(Vorlund2& window) : window_(window) {
   QCoreApplication::instance()->installEventFilter(this);
   // The session saves first and may end the program later, or not at all when the logout is
@@ -158,39 +223,12 @@ TerminationWatch::TerminationWatch(Vorlund2& window) : window_(window) {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     connect(app, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { window_.SaveReportingToStandardError(); });
-#ifdef Q_OS_UNIX
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
-  requested = 0;
-  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-  // The listener stays on: every request is read off, and each one ends the program if the one
-  // before has not yet.
-  connect(notifier, &QSocketNotifier::activated, this, [this] {
-    char bytes[64];
-    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
-    window_.Terminate();
-  });
-  struct sigaction action = {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int s : TerminationSignals) sigaction(s, &action, nullptr);
-#endif
+  // Every request ends the program if the one before has not yet.
+  requests_ = std::make_unique<SignalRequests>([this] { window_.Terminate(); });
 }
 
 TerminationWatch::~TerminationWatch() {
   QCoreApplication::instance()->removeEventFilter(this);
-#ifdef Q_OS_UNIX
-  struct sigaction action = {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  for (int s : TerminationSignals) sigaction(s, &action, nullptr);
-  ::alarm(0);
-  for (int& fd : signalPipe) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-#endif
 }
 
 bool TerminationWatch::eventFilter(QObject* watched, QEvent* event) {

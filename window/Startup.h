@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "records/format/SettingsFormat.h"
@@ -12,23 +13,25 @@ namespace vorlund {
 
 class Vorlund2;
 
-// The command line (window/CommandLine.cpp). --help and --version print their text and give
-// status 0; any other argument that Qt does not take is one line on standard error and status
-// 2; with no arguments left there is no status and the game starts.
-// Before the application object exists, only what needs no display is answered: an argument the
-// game does not know may still be one of Qt's own (-platform, -style, ...), which only the
-// application object takes out; it gets its answer from the second call.
-std::optional<int> AnswerCommandLineEarly(int argc, char* argv[], const QString& version);
-// Once the application object has taken out Qt's own options.
-std::optional<int> AnswerCommandLine(const QStringList& arguments, const QString& version);
+// The command line (window/CommandLine.cpp), answered before anything needs a display: --help
+// and --version print their text and give status 0; any other argument is one line on standard
+// error and status 2, except the toolkit's own options (-platform, -style, -display, ...),
+// which are known by name and left for Qt to take. No status: the game starts.
+std::optional<int> AnswerCommandLine(int argc, char* argv[], const QString& version);
 
 // The text shown when the settings file exists but cannot be read.
 QString SettingsErrorText(const SettingsError& error, const QString& path);
+// Shows that text and gives the status the start ends with, once the box is closed or the
+// program is asked to end from outside; the file is left as it is.
+int ShowSettingsError(const SettingsError& error, const QString& path);
 
-// Ends the program in order when it is asked to from outside: SIGTERM, SIGINT or SIGHUP, the
-// platform asking the application to quit, or the desktop session ending. Whatever window is
-// open, the window's Terminate() closes it and saves; the session's request to save first is
-// answered too. One watch at a time; destroying it puts the default handling back.
+class SignalRequests;
+
+// Ends the program in order when it is asked to from outside: SIGTERM, SIGINT or SIGHUP (unless
+// the program was started with SIGHUP ignored, as nohup does), the platform asking the
+// application to quit, or the desktop session ending. Whatever window is open, the window's
+// Terminate() closes it and saves; the session's request to save first is answered too. One
+// watch at a time; destroying it puts back the handling it found.
 class TerminationWatch : public QObject {
   Q_OBJECT
 
@@ -41,6 +44,7 @@ class TerminationWatch : public QObject {
 
  private:
   Vorlund2& window_;
+  std::unique_ptr<SignalRequests> requests_;
 };
 
 }  // namespace vorlund

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "model/Game.h"
 
@@ -282,6 +283,26 @@ Settings WithinLimits(Settings s) {
   }
   for (std::string& name : s.BestName) name = StorableName(name);
   return s;
+}
+
+Settings MergeSettings(const Settings& now, const Settings& base, const Settings& mine) {
+  const auto field = [](auto& s) {
+    return std::tie(s.Level, s.FieldWidth, s.FieldHeight, s.MineCount);
+  };
+  const auto position = [](auto& s) { return std::tie(s.WindowLeft, s.WindowTop); };
+  Settings out = now;
+  if (field(mine) != field(base)) field(out) = field(mine);
+  if (position(mine) != position(base)) position(out) = position(mine);
+  if (mine.Marks != base.Marks) out.Marks = mine.Marks;
+  if (mine.DisplayAll != base.DisplayAll) out.DisplayAll = mine.DisplayAll;
+  if (mine.BigButtons != base.BigButtons) out.BigButtons = mine.BigButtons;
+  for (size_t i = 0; i < mine.BestTime.size(); ++i) {
+    const auto record = [i](auto& s) { return std::tie(s.BestTime[i], s.BestName[i]); };
+    if (record(mine) == record(base)) continue;
+    if (record(now) == record(base) || mine.BestTime[i] < now.BestTime[i])
+      record(out) = record(mine);
+  }
+  return out;
 }
 
 }  // namespace vorlund

@@ -79,4 +79,17 @@ std::string StorableName(std::string_view utf8);
 // - names are made storable.
 Settings WithinLimits(Settings settings);
 
+// What a save writes when other copies of the game may have written the file since this copy
+// read it or last wrote it: the file as it is now (`now`), with what this copy changed since
+// then (`mine` against `base`, what it read or last wrote) laid on top.
+// - A setting this copy changed is this copy's; any other is the file's, so that another copy's
+//   change stays. The field goes with its level as one setting, the window position as one,
+//   each option alone.
+// - A level's record, time and name together, that this copy did not change is the file's, so
+//   a copy that merely holds old times never brings back times another copy has reset. One that
+//   only this copy changed (a new record, a reset) is this copy's. One that both changed goes
+//   to the faster time, the file's on a tie: a reset here takes away no record that another
+//   copy set meanwhile, and a record here outlives a reset there.
+Settings MergeSettings(const Settings& now, const Settings& base, const Settings& mine);
+
 }  // namespace vorlund
