@@ -346,8 +346,8 @@ void Vorlund2::LayoutWindow() {
   surface_->setSurfaceSize(layout_.SurfaceWidth, layout_.SurfaceHeight);
   // Inside the frame's inner rectangle, which SetupBoard draws 12 pixels in from every side.
   surface_->setPictureArea(QRect(13, 13, layout_.SurfaceWidth - 25, layout_.SurfaceHeight - 25));
-  PreparePictures();
   layout()->activate();
+  PreparePictures();
 }
 
 // Every place a picture of the set can be drawn at: the cells, the six digit places and the face.

@@ -117,7 +117,14 @@ const QImage& Surface::pictureAt(Sprite picture, QSize device) {
 
 void Surface::preparePictures(std::vector<Places> places) {
   places_ = std::move(places);
-  drawPrepared();
+  // Laid out but not yet shown, the surface hears of its place only when it is shown; the place
+  // is known now, and the pictures are drawn once, for it.
+  const QPoint corner = mapTo(window(), QPoint(0, 0));
+  if (corner != corner_ && !SameRatio(ratio_, std::round(ratio_)))
+    regrid(ratio_, corner);
+  else
+    drawPrepared();
+  corner_ = corner;
 }
 
 void Surface::drawPrepared() {
