@@ -114,4 +114,7 @@ Image Render(Key key, double ratio, int width, int height);
 // At a whole scale: the stored size times the scale.
 Image Render(Key key, int scale);
 
+// The knight of the icons, `size` pixels square, on a clear background (alpha 0).
+Image Icon(int size);
+
 }  // namespace vorlund::pictures

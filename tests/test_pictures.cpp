@@ -974,11 +974,17 @@ class TestPictures : public QObject {
   void windowIcon() {
     const QImage icon(QStringLiteral(":/assets/Icon.png"));
     QCOMPARE(icon.size(), QSize(32, 32));
-    // A white knight with a dark outline on a clear background.
+    // The 32-pixel desktop icon: a white knight with a black outline on a clear background.
     QVERIFY(countColour(icon.convertToFormat(QImage::Format_RGB32), 0xFFFFFF) > 100);
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+             QImage(QFINDTESTDATA("../assets/icons/vorlund-32.png"))
+                 .convertToFormat(QImage::Format_ARGB32));
   }
 
+  // The icons are one design at every size: hard edged, every pixel clear or one of the four
+  // colours (black outline, white body, silver shading, grey mane), the knight's outline where
+  // the largest one has it, and a clear row above the ears.
   void desktopIcons_data() {
     QTest::addColumn<int>("size");
     for (int s : {16, 32, 48, 64, 128}) QTest::newRow(qPrintable(QString::number(s))) << s;
@@ -986,12 +992,31 @@ class TestPictures : public QObject {
 
   void desktopIcons() {
     QFETCH(int, size);
-    const QString path = QFINDTESTDATA(QStringLiteral("../assets/icons/vorlund-%1.png").arg(size));
-    QVERIFY(!path.isEmpty());
-    const QImage icon(path);
+    auto file = [](int n) {
+      return QImage(QFINDTESTDATA(QStringLiteral("../assets/icons/vorlund-%1.png").arg(n)))
+          .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage icon = file(size), largest = file(128);
     QCOMPARE(icon.size(), QSize(size, size));
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QVERIFY(countColour(icon.convertToFormat(QImage::Format_RGB32), 0xFFFFFF) > size * size / 8);
+    const QSet<QRgb> colours{0xFF000000, 0xFFFFFFFF, 0xFFC0C0C0, 0xFF808080};
+    int agree = 0, top = size;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const QRgb p = icon.pixel(x, y);
+        QVERIFY2(qAlpha(p) == 0 || colours.contains(p),
+                 qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(p, 8, 16)));
+        if (qAlpha(p) != 0) top = std::min(top, y);
+        // The largest icon's pixel at the same place in the figure.
+        const QRgb q =
+            largest.pixel((2 * x + 1) * 128 / (2 * size), (2 * y + 1) * 128 / (2 * size));
+        agree += (qAlpha(p) != 0) == (qAlpha(q) != 0);
+      }
+    QVERIFY2(top >= 1, qPrintable(QStringLiteral("the ears reach row %1").arg(top)));
+    QVERIFY2(
+        agree >= size * size * 9 / 10,
+        qPrintable(QStringLiteral("%1 of %2 pixels as the largest").arg(agree).arg(size * size)));
   }
 };
 

@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -51,137 +50,8 @@ QImage AtRatio(pic::Key key, double ratio) {
   return ToQImage(pic::Render(key, ratio, s.width, s.height));
 }
 
-// The knight icon: one shape on a 100 x 100 grid, set at each size's own resolution.
-
-QPainterPath knightPath() {
-  // Facing left.
-  QPainterPath p;
-  p.moveTo(30, 78);
-  p.cubicTo(30, 68, 38, 60, 46, 54);  // front of the neck
-  p.lineTo(38, 50);                   // throat to jaw
-  p.cubicTo(32, 52, 26, 54, 22, 54);  // under the jaw
-  p.cubicTo(16, 54, 12, 50, 14, 45);  // chin and muzzle
-  p.lineTo(16, 40);
-  p.cubicTo(22, 32, 30, 24, 40, 18);  // face up to the forehead
-  p.lineTo(43, 5);                    // front ear
-  p.lineTo(51, 16);
-  p.lineTo(59, 4);  // back ear
-  p.lineTo(63, 16);
-  p.cubicTo(76, 22, 84, 38, 82, 56);  // back of the head and neck
-  p.cubicTo(81, 64, 78, 72, 76, 78);
-  p.closeSubpath();
-  // Collar and base.
-  p.addRoundedRect(QRectF(24, 76, 56, 8), 2, 2);
-  QPainterPath base;
-  base.moveTo(22, 84);
-  base.lineTo(82, 84);
-  base.lineTo(88, 94);
-  base.lineTo(16, 94);
-  base.closeSubpath();
-  return p.united(base);
-}
-
-// The shadowed back of the neck, on the same grid.
-QPainterPath knightShade() {
-  QPainterPath shade;
-  shade.moveTo(62, 16);
-  shade.cubicTo(76, 22, 90, 38, 88, 56);
-  shade.lineTo(84, 100);
-  shade.lineTo(64, 100);
-  shade.lineTo(66, 78);
-  shade.cubicTo(70, 64, 72, 40, 58, 22);
-  shade.closeSubpath();
-  return shade;
-}
-
-// Up to 32 pixels: the shape set without antialiasing in the 16 colours of the window icon,
-// then a one-pixel outline traced around it, so the edges stay crisp.
-QImage crispKnight(int size) {
-  auto mask = [size](const QPainterPath& path) {
-    QImage m(size, size, QImage::Format_RGB32);
-    m.fill(Qt::black);
-    QPainter p(&m);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(size / 100.0, size / 100.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPath(path);
-    p.end();
-    // A pixel belongs to the shape when the shape covers well over a third of it, so thin
-    // parts such as the ears survive at 16 pixels.
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) m.setPixel(x, y, qRed(m.pixel(x, y)) >= 100 ? ~0u : 0u);
-    return m;
-  };
-  const QImage shape = mask(knightPath());
-  const QImage shade = mask(knightShade());
-  auto in = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < size && y < size && (shape.pixel(x, y) & 0xFFFFFF) != 0;
-  };
-  QImage img(size, size, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      if (!in(x, y)) continue;
-      // Below 32 pixels an outline that also takes the corner neighbours eats the shape.
-      bool edge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
-      if (size >= 32)
-        for (int dy = -1; dy <= 1; dy += 2)
-          for (int dx = -1; dx <= 1; dx += 2) edge = edge || !in(x + dx, y + dy);
-      QRgb c = 0xFFFFFFFF;
-      if (edge)
-        c = 0xFF000000;
-      else if ((shade.pixel(x, y) & 0xFFFFFF) != 0)
-        c = 0xFFC0C0C0;
-      img.setPixel(x, y, c);
-    }
-  // Eye, and where there is room the seam between collar and foot.
-  const double s = size / 100.0;
-  img.setPixel(static_cast<int>(38 * s), static_cast<int>(30 * s), 0xFF000000);
-  if (size >= 32)
-    for (int x = static_cast<int>(26 * s); x <= static_cast<int>(80 * s); ++x)
-      if (in(x, static_cast<int>(84 * s))) img.setPixel(x, static_cast<int>(84 * s), 0xFF000000);
-  return img;
-}
-
-QImage knight(int size) {
-  if (size <= 32) return crispKnight(size);
-  QImage img(size, size, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  const double s = size / 100.0;
-  p.scale(s, s);
-  const QPainterPath body = knightPath();
-  const double outline = std::max(1.0, size / 24.0) / s;
-  // Dark outline first, wide, then the white body inside it.
-  p.setPen(QPen(QColor(0x20, 0x20, 0x20), outline * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(body);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xFF, 0xFF, 0xFF));
-  p.drawPath(body);
-  // Shading: the back of the neck and the right of the base, clipped to the body.
-  p.setClipPath(body);
-  p.setBrush(QColor(0xA8, 0xA8, 0xA8));
-  p.drawPath(knightShade());
-  p.setBrush(QColor(0xD0, 0xD0, 0xD0));
-  p.drawRect(QRectF(0, 88, 100, 12));
-  p.setClipping(false);
-  // Mane line, eye and nostril.
-  p.setPen(
-      QPen(QColor(0x60, 0x60, 0x60), std::max(1.0, size / 40.0) / s, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  QPainterPath mane;
-  mane.moveTo(56, 20);
-  mane.cubicTo(66, 30, 70, 48, 64, 70);
-  p.drawPath(mane);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x20, 0x20, 0x20));
-  p.drawEllipse(QPointF(38, 28), 3.0, 3.0);
-  p.drawEllipse(QPointF(19, 46), 2.0, 2.0);
-  p.end();
-  return img;
+QImage Knight(int size) {
+  return ToQImage(pic::Icon(size), QImage::Format_ARGB32);
 }
 
 bool WriteAll(const QString& folder) {
@@ -204,8 +74,8 @@ bool WriteAll(const QString& folder) {
       save(ToQImage(pic::Render(key, k)),
            (k == 1 ? QString() : QString("%1x/").arg(k)) + KeyName(key) + ".png");
   }
-  save(knight(32), "Icon.png");
-  for (int size : IconSizes) save(knight(size), QString("icons/vorlund-%1.png").arg(size));
+  save(Knight(32), "Icon.png");
+  for (int size : IconSizes) save(Knight(size), QString("icons/vorlund-%1.png").arg(size));
   return ok;
 }
 
@@ -233,7 +103,7 @@ bool WriteSheet(const QString& file, double ratio) {
   }
   if (ratio == 1)
     for (int size : IconSizes)
-      items.push_back({QString("icon %1").arg(size), knight(size),
+      items.push_back({QString("icon %1").arg(size), Knight(size),
                        size <= 32   ? 6
                        : size <= 64 ? 3
                                     : 1});
