@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QValidator>
+#include <algorithm>
 
 #include "dialogs/Feedback.h"
 #include "dialogs/Twips.h"
@@ -30,25 +32,26 @@ class NameValidator : public QValidator {
   }
 };
 
-// The layout is fixed in twips; a desktop font wider than the one it was drawn for would clip
-// the row captions and times, so the dialog's font shrinks until they fit, within reason.
-void FitFont(QWidget* dialog, const QStringList& texts, int width) {
-  QFont font = dialog->font();
-  const bool points = font.pointSizeF() > 0;
-  for (;;) {
-    const QFontMetrics metrics(font);
-    bool fits = true;
-    for (const QString& text : texts) fits = fits && metrics.horizontalAdvance(text) <= width;
-    if (fits) break;
-    if (points) {
-      if (font.pointSizeF() <= 7) break;
-      font.setPointSizeF(font.pointSizeF() - 0.5);
-    } else {
-      if (font.pixelSize() <= 9) break;
-      font.setPixelSize(font.pixelSize() - 1);
-    }
-  }
-  dialog->setFont(font);
+// The layout is the fixed one in twips, drawn for a narrower font than most desktops have. A
+// caption wider than its control at the dialog's own font widens that control into the free room
+// on its right, up to `right`, where the next control on its line begins.
+void FitWidth(QWidget* control, const QStringList& texts, int right) {
+  const QFontMetrics metrics(control->font());
+  int needed = 0;
+  for (const QString& text : texts) needed = std::max(needed, metrics.horizontalAdvance(text));
+  if (needed > control->width())
+    control->resize(std::min(needed, right - control->x()), control->height());
+}
+
+// A button of the bottom row grows to the left instead, keeping its right edge, at most to `left`.
+void FitButton(QPushButton* button, int left) {
+  const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+  const int needed =
+      button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 2 * margin;
+  if (needed <= button->width()) return;
+  const int right = button->geometry().right();
+  button->setGeometry(QRect(QPoint(std::max(left, right + 1 - needed), button->y()),
+                            QPoint(right, button->geometry().bottom())));
 }
 
 QString TimeText(int16_t seconds) {
@@ -81,15 +84,19 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
     scores_[i]->setProperty("index", i);
     scores_[i]->setGeometry(TwipsRect(1680, kRowTops[i], 975, 255));
     scores_[i]->setFocusPolicy(Qt::NoFocus);
-    scores_[i]->setText(TimeText(game_.BestTime[i]));
+    ShowTime(i, game_.BestTime[i]);
   }
 
-  // The name boxes belong to the dialog and stand over the right part of the frame.
+  // The name boxes belong to the dialog and stand over the right part of the frame. A screen
+  // reader, which comes to a box alone, hears whose name it holds.
+  const QString holders[3] = {tr("Beginner record holder"), tr("Intermediate record holder"),
+                              tr("Expert record holder")};
   for (int i = 0; i < 3; ++i) {
     QLineEdit* box = new QLineEdit(this);
     names_[i] = box;
     box->setObjectName(QStringLiteral("txtHolder%1").arg(i));
     box->setProperty("index", i);
+    box->setAccessibleName(holders[i]);
     box->setGeometry(TwipsRect(3360, kBoxTops[i], 1215, 285));
     box->setFocusPolicy(Qt::StrongFocus);
     // No longer than the settings file keeps, so every name typed reads back at the next start.
@@ -109,6 +116,8 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
   ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName(QStringLiteral("cmdOK"));
   ok_->setGeometry(TwipsRect(3480, 2040, 1335, 375));
+  // Nothing stands left of the reset button but the dialog's margin, as wide as the frame's.
+  FitButton(reset_, frame_->x());
   for (QPushButton* button : {ok_, reset_}) {
     // No default button: Enter presses only the button that has the focus.
     button->setAutoDefault(false);
@@ -118,8 +127,12 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, [this] { accept(); });
   connect(reset_, &QPushButton::clicked, this, [this] { ResetScores(); });
 
-  FitFont(this, {captions[0], captions[1], captions[2], TimeText(NoRecord - 1)},
-          PixelsFromTwips(975));
+  // Each caption reaches at most to its row's time, each time (the longest it can be) to the
+  // name box, which stands on the dialog over the frame.
+  for (int i = 0; i < 3; ++i) {
+    FitWidth(captions_[i], {captions[i]}, scores_[i]->x());
+    FitWidth(scores_[i], {TimeText(NoRecord - 1)}, names_[i]->x() - frame_->x());
+  }
 
   setTabOrder(ok_, reset_);
   setTabOrder(reset_, names_[0]);
@@ -149,6 +162,13 @@ void frmBestTimes::OpenLook(int row) {
   palette.setColor(QPalette::Base, this->palette().color(QPalette::Base));
   box->setPalette(palette);
   box->setReadOnly(false);
+}
+
+void frmBestTimes::ShowTime(int row, int16_t seconds) {
+  scores_[row]->setText(TimeText(seconds));
+  // An empty label would be read by the frame's title.
+  //: What a screen reader says of a level without a best time.
+  scores_[row]->setAccessibleName(seconds == NoRecord ? tr("no time") : scores_[row]->text());
 }
 
 void frmBestTimes::StoreName(int row) {
@@ -196,7 +216,7 @@ void frmBestTimes::ResetScores() {
     for (int i = 0; i < 3; ++i) {
       game_.BestTime[i] = NoRecord;
       game_.BestName[i].clear();
-      scores_[i]->clear();
+      ShowTime(i, NoRecord);
       names_[i]->clear();
       ShowLook(i);
     }
