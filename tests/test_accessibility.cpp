@@ -21,8 +21,8 @@ struct Heard {
   QAccessible::Event type;
   QAccessible::Role role;
   QString name;
-  QVariant value;       // a value change's value
-  bool disabled;        // a state change: the object's state after it
+  QVariant value;  // a value change's value
+  bool disabled;   // a state change: the object's state after it
   bool disabledChanged;
 };
 std::vector<Heard>* heard = nullptr;
@@ -129,9 +129,7 @@ class AccessibilityTest : public QObject {
     listening = true;
     events_.clear();
   }
-  void cleanupTestCase() {
-    heard = nullptr;
-  }
+  void cleanupTestCase() { heard = nullptr; }
 
   void freshBeginnerTree() {
     WindowFixture f;
@@ -260,8 +258,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(f.game().GameOver, True);
     QCOMPARE(r.faceName(), QStringLiteral("won"));
     QStringList opened, flagged;
-    for (int i = 0; i < 64; ++i)
-      (i == 0 || i == 1 ? flagged : opened) << r.cellName(i);
+    for (int i = 0; i < 64; ++i) (i == 0 || i == 1 ? flagged : opened) << r.cellName(i);
     for (const QString& name : opened) QVERIFY2(names.contains(name), qPrintable(name));
     for (const QString& name : flagged) QVERIFY2(names.contains(name), qPrintable(name));
     QCOMPARE(names.size(), 64);

@@ -143,9 +143,7 @@ class CounterAccessible : public BoardPart,
   }
 
  private:
-  int value() const {
-    return part_ == Part::MineCounter ? board().mineCounter() : board().timer();
-  }
+  int value() const { return part_ == Part::MineCounter ? board().mineCounter() : board().timer(); }
   QString digits() const { return isValid() ? ShownBoard::CounterDigits(value()) : QString(); }
 
   Part part_;
@@ -248,8 +246,7 @@ class FieldAccessible : public BoardPart, public QAccessibleTableInterface {
       cellIds_.resize(static_cast<size_t>(board().cellCount()), 0);
     QAccessible::Id& id = cellIds_[static_cast<size_t>(index)];
     if (!id)
-      id = QAccessible::registerAccessibleInterface(
-          new CellAccessible(surface_, board_, index));
+      id = QAccessible::registerAccessibleInterface(new CellAccessible(surface_, board_, index));
     return QAccessible::accessibleInterface(id);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -377,8 +374,8 @@ void ShownBoard::NewBoard(int columns, int rows, const Layout& layout, const Spr
   const int scale = std::max<int>(1, sprites.Scale);
   geometry_.mineCounter = QRect(layout.MineCounterLeft, layout.MineCounterTop,
                                 3 * sprites.DigitWidth, sprites.MineCounterHeight);
-  geometry_.face = QRect(layout.FaceLeft, layout.FaceTop, sprites.FaceWidth,
-                         sprites.PicHappy.height() / scale);
+  geometry_.face =
+      QRect(layout.FaceLeft, layout.FaceTop, sprites.FaceWidth, sprites.PicHappy.height() / scale);
   geometry_.timer =
       QRect(layout.TimerLeft, layout.TimerTop, sprites.TimerWidth, sprites.MineCounterHeight);
   geometry_.board = QRect(layout.BoardLeft, layout.BoardTop, layout.BoardWidth, layout.BoardHeight);
