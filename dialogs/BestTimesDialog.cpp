@@ -1,14 +1,11 @@
 #include "dialogs/BestTimesDialog.h"
 
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QValidator>
-#include <algorithm>
 
 #include "dialogs/Feedback.h"
 #include "dialogs/Twips.h"
@@ -31,28 +28,6 @@ class NameValidator : public QValidator {
     return Acceptable;
   }
 };
-
-// The layout is the fixed one in twips, drawn for a narrower font than most desktops have. A
-// caption wider than its control at the dialog's own font widens that control into the free room
-// on its right, up to `right`, where the next control on its line begins.
-void FitWidth(QWidget* control, const QStringList& texts, int right) {
-  const QFontMetrics metrics(control->font());
-  int needed = 0;
-  for (const QString& text : texts) needed = std::max(needed, metrics.horizontalAdvance(text));
-  if (needed > control->width())
-    control->resize(std::min(needed, right - control->x()), control->height());
-}
-
-// A button of the bottom row grows to the left instead, keeping its right edge, at most to `left`.
-void FitButton(QPushButton* button, int left) {
-  const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-  const int needed =
-      button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 2 * margin;
-  if (needed <= button->width()) return;
-  const int right = button->geometry().right();
-  button->setGeometry(QRect(QPoint(std::max(left, right + 1 - needed), button->y()),
-                            QPoint(right, button->geometry().bottom())));
-}
 
 QString TimeText(int16_t seconds) {
   if (seconds == NoRecord) return QString();
@@ -116,8 +91,8 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
   ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName(QStringLiteral("cmdOK"));
   ok_->setGeometry(TwipsRect(3480, 2040, 1335, 375));
-  // Nothing stands left of the reset button but the dialog's margin, as wide as the frame's.
-  FitButton(reset_, frame_->x());
+  // Left of the reset button there is only the dialog's margin, as wide as the frame's.
+  Widen(reset_, ButtonWidthFor(reset_), frame_->x(), reset_->geometry().right());
   for (QPushButton* button : {ok_, reset_}) {
     // No default button: Enter presses only the button that has the focus.
     button->setAutoDefault(false);
@@ -127,11 +102,13 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, [this] { accept(); });
   connect(reset_, &QPushButton::clicked, this, [this] { ResetScores(); });
 
-  // Each caption reaches at most to its row's time, each time (the longest it can be) to the
-  // name box, which stands on the dialog over the frame.
+  // A caption may reach to its row's time, a time (the longest one it can show) to the name
+  // box, which stands on the dialog over the frame.
   for (int i = 0; i < 3; ++i) {
-    FitWidth(captions_[i], {captions[i]}, scores_[i]->x());
-    FitWidth(scores_[i], {TimeText(NoRecord - 1)}, names_[i]->x() - frame_->x());
+    Widen(captions_[i], LabelWidthFor(captions_[i], {captions[i]}), captions_[i]->x(),
+          scores_[i]->x() - 1);
+    Widen(scores_[i], LabelWidthFor(scores_[i], {TimeText(NoRecord - 1)}), scores_[i]->x(),
+          names_[i]->x() - frame_->x() - 1);
   }
 
   setTabOrder(ok_, reset_);
