@@ -265,7 +265,7 @@ class TestLanguage : public QObject {
                         << "&Salir";
     QTest::newRow("fr") << "fr"
                         << "&Partie"
-                        << "&Nouvelle"
+                        << "&Nouvelle partie"
                         << "&Quitter";
     QTest::newRow("it") << "it"
                         << "&Partita"
