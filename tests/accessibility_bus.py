@@ -248,7 +248,8 @@ def play_until_over(game, safe=None):
         events = take()
         if game.face.name in ("lost", "won"):
             return events, index
-        check(len(name_changes(events, "push button")) == 2 and game.face.name == "playing",
+        # A quick click may be told as its end alone: the face pressed and back at once.
+        check(1 <= len(name_changes(events, "push button")) <= 2 and game.face.name == "playing",
               f"a press left the face {game.face.name!r}")
         check(OPENED.match(game.cell(index).name), f"opened: {game.cell(index).name}")
         cells = name_changes(events, "table cell")
@@ -264,7 +265,7 @@ while True:
     game.menu("New")
     take()
 faces = name_changes(events, "push button")
-check(len(faces) == 2 and game.face.name == "lost", f"face at the loss: {game.face.name!r}")
+check(1 <= len(faces) <= 2 and game.face.name == "lost", f"face at the loss: {game.face.name!r}")
 disabled = [e for e in of(events, "object:state-changed:enabled", "table") if e[2] == 0]
 check(len(disabled) == 1 and "enabled" not in states(game.field),
       f"the field at the loss: {[e[:3] for e in of(events, 'object:state-changed', 'table')]}")
@@ -294,11 +295,12 @@ def neighbours(i):
 
 beside = next(i for i in range(64) if i not in mines and neighbours(i) & mines)
 game.press(beside)
-pump()
-check(game.face.name == "pressed", f"face while pressed: {game.face.name!r}")
+events = take()
+check(game.face.name == "pressed" and len(name_changes(events, "push button")) == 1,
+      f"face while pressed: {game.face.name!r}")
 game.release()
 events = take()
-check(game.face.name == "playing" and len(name_changes(events, "push button")) == 2,
+check(game.face.name == "playing" and len(name_changes(events, "push button")) == 1,
       f"face after the release: {game.face.name!r}")
 check(game.cell(beside).name == cell_name(
     f"{len(neighbours(beside) & mines)} mine{'s' if len(neighbours(beside) & mines) > 1 else ''}"

@@ -97,7 +97,11 @@ class AccessibilityTest : public QObject {
     return QTest::qWaitForWindowExposed(f.window.get()) &&
            QTest::qWaitFor([&] { return f.window->firstTickDone(); }, 2000);
   }
-  std::vector<Heard> Take() { return std::exchange(events_, {}); }
+  // What has been told once the event loop has run: the window tells after each drawing event.
+  std::vector<Heard> Take() {
+    QCoreApplication::processEvents();
+    return std::exchange(events_, {});
+  }
   static int Count(const std::vector<Heard>& events, QAccessible::Event type,
                    QAccessible::Role role) {
     int n = 0;
@@ -235,14 +239,21 @@ class AccessibilityTest : public QObject {
     f.press(Qt::LeftButton, f.cellPoint(2, 3, 3));
     QCOMPARE(r.faceName(), QStringLiteral("pressed"));
     QVERIFY(r.face()->state().pressed);
+    const std::vector<Heard> pressed = Take();
+    QCOMPARE(Names(pressed, QAccessible::PushButton), QStringList{QStringLiteral("pressed")});
+    QCOMPARE(Names(pressed, QAccessible::Cell), QStringList{CellName("1 mine around", 2)});
     f.release(Qt::LeftButton, f.cellPoint(2, 3, 3));
     QCOMPARE(r.faceName(), QStringLiteral("playing"));
     QVERIFY(!r.face()->state().pressed);
-    const std::vector<Heard> events = Take();
-    QCOMPARE(Names(events, QAccessible::PushButton),
-             (QStringList{QStringLiteral("pressed"), QStringLiteral("playing")}));
-    QCOMPARE(Names(events, QAccessible::Cell), QStringList{CellName("1 mine around", 2)});
-    QCOMPARE(Count(events, QAccessible::StateChanged, QAccessible::Table), 0);
+    const std::vector<Heard> released = Take();
+    QCOMPARE(Names(released, QAccessible::PushButton), QStringList{QStringLiteral("playing")});
+    QCOMPARE(Names(released, QAccessible::Cell), QStringList{});
+    QCOMPARE(Count(pressed, QAccessible::StateChanged, QAccessible::Table) +
+                 Count(released, QAccessible::StateChanged, QAccessible::Table),
+             0);
+    // A click within one event tells the face once, as it ends.
+    f.click(Qt::LeftButton, f.cellPoint(9, 3, 3));
+    QCOMPARE(Names(Take(), QAccessible::PushButton), QStringList{QStringLiteral("playing")});
   }
 
   // One event for every cell a flood opens, and none for the cells it leaves.
@@ -282,8 +293,7 @@ class AccessibilityTest : public QObject {
     f.click(Qt::LeftButton, f.cellPoint(27, 3, 3));
     const std::vector<Heard> events = Take();
     QCOMPARE(r.faceName(), QStringLiteral("lost"));
-    QCOMPARE(Names(events, QAccessible::PushButton),
-             (QStringList{QStringLiteral("pressed"), QStringLiteral("lost")}));
+    QCOMPARE(Names(events, QAccessible::PushButton), QStringList{QStringLiteral("lost")});
     // The field takes no presses now, and says so once.
     QVERIFY(r.field()->state().disabled);
     QCOMPARE(Count(events, QAccessible::StateChanged, QAccessible::Table), 1);
@@ -300,9 +310,9 @@ class AccessibilityTest : public QObject {
     QVERIFY(names.contains(CellName("mine", 0)));
     QVERIFY(names.contains(CellName("wrong flag", 20)));
     QVERIFY(names.contains(CellName("exploded mine", 27)));
-    // The pressed mine is drawn as a mine, then as the one that went off.
-    QCOMPARE(names.count(CellName("mine", 27)), 1);
-    QCOMPARE(names.size(), displayAll ? 65 : 5);
+    // The pressed mine is drawn as a mine, then as the one that went off, and told once.
+    QVERIFY(!names.contains(CellName("mine", 27)));
+    QCOMPARE(names.size(), displayAll ? 64 : 4);
 
     // Undo gives the field back: closed again, the face playing, the field taking presses.
     f.window->mnuGameUndo->trigger();
@@ -325,12 +335,13 @@ class AccessibilityTest : public QObject {
     const std::vector<Heard> events = Take();
     QCOMPARE(f.game().GameOver, True);
     QCOMPARE(r.faceName(), QStringLiteral("won"));
-    QCOMPARE(Names(events, QAccessible::PushButton),
-             (QStringList{QStringLiteral("pressed"), QStringLiteral("won")}));
+    QCOMPARE(Names(events, QAccessible::PushButton), QStringList{QStringLiteral("won")});
     QVERIFY(r.field()->state().disabled);
     QCOMPARE(Count(events, QAccessible::StateChanged, QAccessible::Table), 1);
-    // The mines left unflagged get their flags, each counted down aloud.
-    QCOMPARE(Values(events, QStringLiteral("Mines left")), (QList<int>{1, 0}));
+    // The mines left unflagged get their flags; the counter tells where it ends.
+    QCOMPARE(Values(events, QStringLiteral("Mines left")), QList<int>{0});
+    for (int mine : {0, 56})
+      QVERIFY(Names(events, QAccessible::Cell).contains(CellName("flagged", mine)));
     QCOMPARE(r.value(r.mines()), 0);
     for (int mine : {0, 7, 56}) QCOMPARE(r.cellName(mine), CellName("flagged", mine));
     QCOMPARE(f.bestTimesShown, 1);
@@ -351,8 +362,9 @@ class AccessibilityTest : public QObject {
     Take();
     f.click(Qt::RightButton, f.cellPoint(5, 3, 3));
     f.window->Timer1Tick();
+    QCOMPARE(Values(Take(), QStringLiteral("Seconds")), QList<int>{1});
     f.window->Timer1Tick();
-    QCOMPARE(Values(Take(), QStringLiteral("Seconds")), (QList<int>{1, 2}));
+    QCOMPARE(Values(Take(), QStringLiteral("Seconds")), QList<int>{2});
     QCOMPARE(r.digits(r.clock()), QStringLiteral("002"));
   }
 

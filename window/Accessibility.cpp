@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "window/Layout.h"
 #include "window/Sprites.h"
@@ -362,6 +363,9 @@ void (*ShownBoard::Tell)(QAccessibleEvent*) = &QAccessible::updateAccessibility;
 
 ShownBoard::ShownBoard(QWidget* surface) : QObject(surface) {
   setObjectName(QStringLiteral("ShownBoard"));
+  announcer_.setSingleShot(true);
+  announcer_.setInterval(0);
+  connect(&announcer_, &QTimer::timeout, this, &ShownBoard::Announce);
   static const bool installed = (QAccessible::installFactory(&Factory), true);
   Q_UNUSED(installed);
 }
@@ -386,6 +390,8 @@ void ShownBoard::NewBoard(int columns, int rows, const Layout& layout, const Spr
   columns_ = columns;
   rows_ = rows;
   cells_.assign(static_cast<size_t>(columns * rows), Picture::Button);
+  cellPending_.assign(cells_.size(), 0);
+  pendingCells_.clear();
   if (Listening())
     if (QAccessibleInterface* field = PartInterface(surface(), Part::Field))
       Send(QAccessibleTableModelChangeEvent(field, QAccessibleTableModelChangeEvent::ModelReset));
@@ -397,41 +403,79 @@ void ShownBoard::Cell(int16_t index, Picture picture) {
   if (shown == picture) return;
   shown = picture;
   if (!Listening()) return;
-  if (QAccessibleInterface* field = PartInterface(surface(), Part::Field))
-    if (QAccessibleInterface* cell = field->child(index))
-      Send(QAccessibleEvent(cell, QAccessible::NameChanged));
+  if (!cellPending_[static_cast<size_t>(index)]) {
+    cellPending_[static_cast<size_t>(index)] = 1;
+    pendingCells_.push_back(index);
+  }
+  AnnounceSoon();
 }
 
 void ShownBoard::Face(vorlund::Face face) {
   if (face == face_) return;
-  const bool wasOver = over();
   face_ = face;
-  if (!Listening()) return;
-  if (QAccessibleInterface* iface = PartInterface(surface(), Part::Face))
-    Send(QAccessibleEvent(iface, QAccessible::NameChanged));
-  if (over() != wasOver) {
-    if (QAccessibleInterface* field = PartInterface(surface(), Part::Field)) {
-      QAccessible::State changed;
-      changed.disabled = true;
-      Send(QAccessibleStateChangeEvent(field, changed));
-    }
+  if (!Listening()) {
+    announcedOver_ = over();
+    return;
   }
+  facePending_ = true;
+  AnnounceSoon();
 }
 
 void ShownBoard::MineCounter(int value) {
   if (value == mineCounter_) return;
   mineCounter_ = value;
   if (!Listening()) return;
-  if (QAccessibleInterface* iface = PartInterface(surface(), Part::MineCounter))
-    Send(QAccessibleValueChangeEvent(iface, value));
+  mineCounterPending_ = true;
+  AnnounceSoon();
 }
 
 void ShownBoard::Timer(int value) {
   if (value == timer_) return;
   timer_ = value;
   if (!Listening()) return;
-  if (QAccessibleInterface* iface = PartInterface(surface(), Part::Timer))
-    Send(QAccessibleValueChangeEvent(iface, value));
+  timerPending_ = true;
+  AnnounceSoon();
+}
+
+void ShownBoard::AnnounceSoon() {
+  // Once the event that drew is done, so that each thing is told once however often it was
+  // drawn: the win that ends a whole-field press flags a hundred mines and counts down a hundred
+  // times, and over the bus every event costs some 25 µs.
+  if (!announcer_.isActive()) announcer_.start();
+}
+
+void ShownBoard::Announce() {
+  announcer_.stop();
+  const bool listening = Listening();
+  QWidget* s = surface();
+  const auto send = [&](Part part, auto&& make) {
+    if (!listening) return;
+    if (QAccessibleInterface* iface = PartInterface(s, part)) Send(make(iface));
+  };
+  if (std::exchange(facePending_, false))
+    send(Part::Face,
+         [](QAccessibleInterface* i) { return QAccessibleEvent(i, QAccessible::NameChanged); });
+  if (over() != announcedOver_) {
+    announcedOver_ = over();
+    send(Part::Field, [](QAccessibleInterface* i) {
+      QAccessible::State changed;
+      changed.disabled = true;
+      return QAccessibleStateChangeEvent(i, changed);
+    });
+  }
+  if (std::exchange(mineCounterPending_, false))
+    send(Part::MineCounter,
+         [this](QAccessibleInterface* i) { return QAccessibleValueChangeEvent(i, mineCounter_); });
+  if (std::exchange(timerPending_, false))
+    send(Part::Timer,
+         [this](QAccessibleInterface* i) { return QAccessibleValueChangeEvent(i, timer_); });
+  QAccessibleInterface* field = listening ? PartInterface(s, Part::Field) : nullptr;
+  for (int16_t index : pendingCells_) {
+    cellPending_[static_cast<size_t>(index)] = 0;
+    if (QAccessibleInterface* cell = field ? field->child(index) : nullptr)
+      Send(QAccessibleEvent(cell, QAccessible::NameChanged));
+  }
+  pendingCells_.clear();
 }
 
 QString ShownBoard::CellName(Picture picture, int row, int column) {

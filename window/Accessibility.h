@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,10 @@ class ShownBoard : public QObject {
   void Face(vorlund::Face face);
   void MineCounter(int value);
   void Timer(int value);
+  // Tells what has changed since the last time, each thing once, as it stands now. It runs by
+  // itself once the drawing event is done; a change that is undone within one event (the face
+  // at a quick click) may be told as no more than its end.
+  void Announce();
 
   int columns() const { return columns_; }
   int rows() const { return rows_; }
@@ -71,11 +76,21 @@ class ShownBoard : public QObject {
   static void (*Tell)(QAccessibleEvent* event);
 
  private:
+  void AnnounceSoon();
+
   int columns_ = 0, rows_ = 0;
   std::vector<Picture> cells_;
   vorlund::Face face_ = Face::Happy;
   int mineCounter_ = 0, timer_ = 0;
   Geometry geometry_;
+
+  // What has changed and is still to be told; the cells once each, in the order they changed.
+  std::vector<uint8_t> cellPending_;
+  std::vector<int16_t> pendingCells_;
+  bool facePending_ = false, mineCounterPending_ = false, timerPending_ = false;
+  // Whether the game was over when that was last told (or last seen, while nobody listened).
+  bool announcedOver_ = false;
+  QTimer announcer_;
 };
 
 }  // namespace vorlund
