@@ -52,8 +52,10 @@ foreach(size 16 32 48 64 128)
   endif()
 endforeach()
 
-# The manual page in every language the game speaks: doc/po/<lang>.po translates doc/vorlund.6,
-# and po4a writes the pages without touching the .po files. The languages are po4a.cfg's.
+# The manual page in every language the game speaks: doc/po/<lang>.po translates doc/vorlund.6.
+# po4a merges each catalogue with the page as it stands into the build tree (a text whose
+# translation is kept among a catalogue's obsolete ones is taken back) and writes the pages from
+# there; the catalogues in the sources are only read. The languages are po4a.cfg's.
 option(VORLUND_MANUAL_TRANSLATIONS "Build and install the manual page in every language (po4a)" ON)
 set(VORLUND_MANUAL_LANGUAGES)
 set(VORLUND_TRANSLATED_MANUALS)
@@ -67,11 +69,11 @@ if(VORLUND_MANUAL_TRANSLATIONS)
     list(APPEND VORLUND_MANUAL_PO ${CMAKE_CURRENT_SOURCE_DIR}/doc/po/${lang}.po)
     list(APPEND VORLUND_TRANSLATED_MANUALS ${VORLUND_DOC_OUT}/man/${lang}/vorlund.6)
   endforeach()
-  # --force: po4a's own look at the times misses a changed .po, and the build has looked already.
-  # --keep 0: a translation behind the English page still gives a page (the English text where
-  # it lags); test_manual_pages fails until the translation has caught up.
+  # --force: po4a's own look at the times misses a changed page or .po, and the build has looked
+  # already. --keep 0: a translation behind the English page still gives a page (the English
+  # text where it lags); test_manual_pages fails until the translation has caught up.
   add_custom_command(OUTPUT ${VORLUND_TRANSLATED_MANUALS}
-    COMMAND ${VORLUND_PO4A} --force --no-update --keep 0 --srcdir ${CMAKE_CURRENT_SOURCE_DIR}/doc
+    COMMAND ${VORLUND_PO4A} --force --keep 0 --srcdir ${CMAKE_CURRENT_SOURCE_DIR}/doc
             --destdir ${VORLUND_DOC_OUT} ${CMAKE_CURRENT_SOURCE_DIR}/doc/po4a.cfg
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/doc/vorlund.6 ${CMAKE_CURRENT_SOURCE_DIR}/doc/po4a.cfg
             ${VORLUND_MANUAL_PO}
