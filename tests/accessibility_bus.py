@@ -56,9 +56,9 @@ heard = []
 
 def on_event(event):
     try:
-        role = event.source.getRoleName()
+        role = event.source.getRole()
     except Exception:  # the object may be gone already
-        role = "?"
+        role = None
     heard.append((event.type, role, event.detail1, event.source))
 
 
@@ -78,7 +78,7 @@ def name_changes(events, role):
 
 
 def value_changes(events, label):
-    return [e for e in of(events, "object:property-change:accessible-value", "label")
+    return [e for e in of(events, "object:property-change:accessible-value", pyatspi.ROLE_LABEL)
             if e[3].name == label]
 
 
@@ -101,10 +101,11 @@ def descendants(accessible, role=None, name=None, depth=8):
         child = accessible.getChildAtIndex(i)
         if child is None:
             continue
-        if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
+        if (role is None or child.getRole() in (role if isinstance(role, tuple) else (role,))) \
+                and (name is None or child.name == name):
             found.append(child)
         # The field's cells are read through the table, not walked.
-        if depth > 0 and child.getRoleName() != "table":
+        if depth > 0 and child.getRole() != pyatspi.ROLE_TABLE:
             found += descendants(child, role, name, depth - 1)
     return found
 
@@ -120,7 +121,7 @@ class Game:
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.app = find_application(language)
         self.frame = self.app.getChildAtIndex(0) if self.app else None
-        panels = [p for p in descendants(self.frame, "panel") if p.childCount == 4] \
+        panels = [p for p in descendants(self.frame, pyatspi.ROLE_PANEL) if p.childCount == 4] \
             if self.frame else []
         self.surface = panels[0] if panels else None
         if self.surface is None:
@@ -148,7 +149,7 @@ class Game:
         return [self.cell(i).name for i in range(self.table.nRows * self.table.nColumns)]
 
     def menu(self, name):
-        items = descendants(self.frame, "menu item", name)
+        items = descendants(self.frame, pyatspi.ROLE_MENU_ITEM, name)
         if check(items, f"no menu item {name}"):
             items[0].queryAction().doAction(0)
 
@@ -196,10 +197,12 @@ if game.surface is None:
     sys.exit(1)
 
 # A fresh Beginner game.
-check(game.frame.getRoleName() == "frame" and game.frame.name == "Vorlund",
+check(game.frame.getRole() == pyatspi.ROLE_FRAME and game.frame.name == "Vorlund",
       f"the window is a {game.frame.getRoleName()} named {game.frame.name!r}")
-check([game.surface.getChildAtIndex(i).getRoleName() for i in range(4)]
-      == ["label", "push button", "label", "table"], "the surface's children")
+check([game.surface.getChildAtIndex(i).getRole() for i in range(4)]
+      == [pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LABEL, pyatspi.ROLE_TABLE],
+      "the surface's children: "
+      f"{[game.surface.getChildAtIndex(i).getRoleName() for i in range(4)]}")
 check(game.mines.name == "Mines left" and value(game.mines) == 10 and digits(game.mines) == "010",
       f"mine counter {game.mines.name!r} {value(game.mines)} {digits(game.mines)!r}")
 check(game.face.name == "playing", f"face {game.face.name!r}")
@@ -226,10 +229,11 @@ for what, count in (("flagged", 9), ("question mark", 10), ("closed", 10)):
     game.click(0, 3)
     events = take()
     check(game.cell(0).name == cell_name(what, 0), f"after a right press: {game.cell(0).name}")
-    cells = name_changes(events, "table cell")
+    cells = name_changes(events, pyatspi.ROLE_TABLE_CELL)
     check(len(cells) == 1 and cells[0][3].name == cell_name(what, 0),
           f"{what}: cell events {[e[3].name for e in cells]}")
-    check(not name_changes(events, "push button"), f"{what}: a right press changed the face")
+    check(not name_changes(events, pyatspi.ROLE_PUSH_BUTTON),
+          f"{what}: a right press changed the face")
     check(value(game.mines) == count, f"{what}: counter {value(game.mines)}")
     check(len(value_changes(events, "Mines left")) == (0 if what == "closed" else 1),
           f"{what}: {len(value_changes(events, 'Mines left'))} counter events")
@@ -249,10 +253,11 @@ def play_until_over(game, safe=None):
         if game.face.name in ("lost", "won"):
             return events, index
         # A quick click may be told as its end alone: the face pressed and back at once.
-        check(1 <= len(name_changes(events, "push button")) <= 2 and game.face.name == "playing",
+        faces = name_changes(events, pyatspi.ROLE_PUSH_BUTTON)
+        check(1 <= len(faces) <= 2 and game.face.name == "playing",
               f"a press left the face {game.face.name!r}")
         check(OPENED.match(game.cell(index).name), f"opened: {game.cell(index).name}")
-        cells = name_changes(events, "table cell")
+        cells = name_changes(events, pyatspi.ROLE_TABLE_CELL)
         check(cells and all(OPENED.match(e[3].name) for e in cells),
               f"cell events {[e[3].name for e in cells][:4]}")
 
@@ -264,16 +269,16 @@ while True:
         break
     game.menu("New")
     take()
-faces = name_changes(events, "push button")
+faces = name_changes(events, pyatspi.ROLE_PUSH_BUTTON)
 check(1 <= len(faces) <= 2 and game.face.name == "lost", f"face at the loss: {game.face.name!r}")
-disabled = [e for e in of(events, "object:state-changed:enabled", "table") if e[2] == 0]
+disabled = [e for e in of(events, "object:state-changed:enabled", pyatspi.ROLE_TABLE) if e[2] == 0]
 check(len(disabled) == 1 and "enabled" not in states(game.field),
       f"the field at the loss: {[e[:3] for e in of(events, 'object:state-changed', 'table')]}")
 names = game.names()
 check(names[pressed] == cell_name("exploded mine", pressed), f"pressed: {names[pressed]}")
 mines = {i for i, n in enumerate(names) if n.startswith("mine,") or n.startswith("exploded mine")}
 check(len(mines) == 10, f"{len(mines)} mines shown")
-cells = {e[3].name for e in name_changes(events, "table cell")}
+cells = {e[3].name for e in name_changes(events, pyatspi.ROLE_TABLE_CELL)}
 check(all(names[i] in cells for i in mines), "not every mine said so")
 
 # The same field again, with a flag on a cell without a mine, then a mine pressed.
@@ -281,7 +286,7 @@ game.menu("Start over")
 events = take()
 check(game.face.name == "playing" and "enabled" in states(game.field),
       f"start over: face {game.face.name!r}, field {sorted(states(game.field))}")
-check([e[2] for e in of(events, "object:state-changed:enabled", "table")] == [1],
+check([e[2] for e in of(events, "object:state-changed:enabled", pyatspi.ROLE_TABLE)] == [1],
       "start over gives the field back once")
 check(game.names() == [cell_name("closed", i) for i in range(64)], "start over: not all closed")
 check(value(game.mines) == 10 and value(game.clock) == 0, "start over: counters")
@@ -296,11 +301,11 @@ def neighbours(i):
 beside = next(i for i in range(64) if i not in mines and neighbours(i) & mines)
 game.press(beside)
 events = take()
-check(game.face.name == "pressed" and len(name_changes(events, "push button")) == 1,
+check(game.face.name == "pressed" and len(name_changes(events, pyatspi.ROLE_PUSH_BUTTON)) == 1,
       f"face while pressed: {game.face.name!r}")
 game.release()
 events = take()
-check(game.face.name == "playing" and len(name_changes(events, "push button")) == 1,
+check(game.face.name == "playing" and len(name_changes(events, pyatspi.ROLE_PUSH_BUTTON)) == 1,
       f"face after the release: {game.face.name!r}")
 check(game.cell(beside).name == cell_name(
     f"{len(neighbours(beside) & mines)} mine{'s' if len(neighbours(beside) & mines) > 1 else ''}"
@@ -318,7 +323,7 @@ game.menu("Start over")
 take()
 events, pressed = play_until_over(game, safe=set(range(64)) - mines)
 check(game.face.name == "won" and "enabled" not in states(game.field), f"face {game.face.name!r}")
-check([e[2] for e in of(events, "object:state-changed:enabled", "table")] == [0],
+check([e[2] for e in of(events, "object:state-changed:enabled", pyatspi.ROLE_TABLE)] == [0],
       "the field at the win")
 check(all(game.cell(i).name == cell_name("flagged", i) for i in mines), "the mines flagged")
 check(value(game.mines) == 0 and len(value_changes(events, "Mines left")) >= 1,
@@ -328,19 +333,20 @@ check(value(game.mines) == 0 and len(value_changes(events, "Mines left")) >= 1,
 dialogs = []
 for _ in range(50):
     dialogs = [c for c in (game.app.getChildAtIndex(i) for i in range(game.app.childCount))
-               if c is not None and c.getRoleName() == "dialog"]
+               if c is not None and c.getRole() == pyatspi.ROLE_DIALOG]
     if dialogs:
         break
     time.sleep(0.1)
 if check(dialogs and dialogs[0].name == "Best Times", f"record dialog {dialogs}"):
-    boxes = {b.name for b in descendants(dialogs[0], "text")}
+    # A single-line box is an entry from Qt 6.8 on, a text before.
+    boxes = {b.name for b in descendants(dialogs[0], (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))}
     check(boxes == {"Beginner record holder", "Intermediate record holder",
                     "Expert record holder"}, f"name boxes {boxes}")
-    labels = [lbl.name for lbl in descendants(dialogs[0], "label")]
+    labels = [lbl.name for lbl in descendants(dialogs[0], pyatspi.ROLE_LABEL)]
     check(re.compile(r"^\d+ seconds$").match(labels[1]) if len(labels) > 5 else False,
           f"times {labels}")
     check(labels.count("no time") == 2, f"times {labels}")
-    ok = descendants(dialogs[0], "push button", "OK")
+    ok = descendants(dialogs[0], pyatspi.ROLE_PUSH_BUTTON, "OK")
     if check(ok, "no OK in the dialog"):
         ok[0].queryAction().doAction(0)
 take()
