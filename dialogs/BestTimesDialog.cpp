@@ -44,7 +44,8 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
   frame_->setGeometry(TwipsRect(240, 120, 4695, 1695));
   frame_->setFocusPolicy(Qt::NoFocus);
 
-  //: The row captions; each must fit 65 pixels in the dialog's font.
+  //: The row captions; in the dialog's font each fits 65 pixels, or widens its label up to the
+  //: time beside it (96 pixels).
   const QString captions[3] = {tr("Beginner :"), tr("Intermediate :"), tr("Expert :")};
   static const int kRowTops[3] = {360, 720, 1200};
   static const int kBoxTops[3] = {480, 840, 1320};

@@ -382,7 +382,7 @@ Herstel of verwijder het bestand en start het spel daarna opnieuw.</translation>
     </message>
     <message>
         <source>Beginner :</source>
-        <extracomment>The row captions; each must fit 65 pixels in the dialog&apos;s font.</extracomment>
+        <extracomment>The row captions; in the dialog&apos;s font each fits 65 pixels, or widens its label up to the time beside it (96 pixels).</extracomment>
         <translation>Beginner:</translation>
     </message>
     <message>
