@@ -16,6 +16,10 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libbenchmark-d
 
 # The package test: lintian, groff for the manual page, a reader of the copyright file.
 packages+=(lintian groff-base python3-debian)
+# The accessibility test: a private session bus, the AT-SPI registry and a reader of its tree.
+packages+=(dbus-daemon at-spi2-core python3-pyatspi)
+# The manual page in every language, made from doc/po with po4a (msgfmt checks the catalogues).
+packages+=(po4a gettext)
 
 install_missing() {
   local missing=()

@@ -108,6 +108,13 @@ for gz in usr/share/man/man6/vorlund.6.gz usr/share/doc/vorlund/changelog.gz; do
   [[ ${header[8]} == 02 ]] || fail "/$gz is not compressed with -9 (header ${header[*]})"
 done
 
+# The manual page in each language of doc/po4a.cfg beside the English one (test_manual_pages
+# checks what they say).
+read -r -a manual_languages < <(sed -n 's/^\[po4a_langs\][[:space:]]*//p' "$src/doc/po4a.cfg")
+for lang in "${manual_languages[@]}"; do
+  [[ -f $root/usr/share/man/$lang/man6/vorlund.6.gz ]] || fail "the package lacks the $lang manual page"
+done
+
 # The manual page (checked with groff by test_command_line) is the one in the sources, and of
 # this version.
 man=$root/usr/share/man/man6/vorlund.6.gz
