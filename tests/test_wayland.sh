@@ -42,8 +42,7 @@ fail() {
   for log in "$tmp"/game.log "$tmp"/weston.log; do
     if [[ -s $log ]]; then
       echo "--- $(basename "$log"), last lines:"
-      # Without the protocol lines of WAYLAND_DEBUG.
-      grep -v '^\[ *[0-9.]*\]' "$log" | tail -n 20
+      tail -n 20 "$log"
     fi
   done
   if [[ -n $build && -d $build && -f $tmp/shot.png ]]; then
@@ -163,41 +162,33 @@ run_at() {
   # Native Wayland and nothing else: no X server to fall back on, no scaling of its own.
   (cd "$tmp/bin" && exec env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
     -u QT_ENABLE_HIGHDPI_SCALING -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
-    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_CONFIG_HOME="$tmp/cfg" \
+    QT_QPA_PLATFORM=wayland XDG_CONFIG_HOME="$tmp/cfg" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" ./vorlund) >"$tmp/game.log" 2>&1 &
   gpid=$!
 
-  # Its toplevel names itself by the desktop entry's id.
-  local app_id=''
+  # The compositor's own view of the window: its toplevel (with the app id it was given) and the
+  # window's opaque content (menu bar and surface) in the output's coordinates.
+  local graph view='' opaque='' app_id
   for ((i = 0; i < 200 && $(left) > 0; i++)); do
-    app_id=$(sed -n 's/.*-> xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$tmp/game.log" |
-      head -n 1)
-    [[ -n $app_id ]] && break
     kill -0 "$gpid" 2>/dev/null || fail "the program ended before it showed a window"
-    sleep 0.1
-  done
-  [[ $app_id == org.vorlund.Vorlund ]] ||
-    fail "the toplevel's app id is '${app_id:-none}', not org.vorlund.Vorlund"
-  ok "native Wayland client: xdg_toplevel app id $app_id"
-  if ((k > 1)); then
-    grep -q "wl_surface@[0-9]*\.set_buffer_scale($k)" "$tmp/game.log" ||
-      fail "the program did not give its surface buffers of scale $k"
-    ok "its buffers have scale $k"
-  fi
-
-  # Where the compositor placed the window: its view in the scene graph, with the window's
-  # opaque content (menu bar and surface) in the output's coordinates.
-  local graph opaque=''
-  for ((i = 0; i < 100 && $(left) > 0; i++)); do
     graph=$(timeout 5 weston-debug scene-graph 2>/dev/null)
-    opaque=$(awk -v pid="$gpid" '
-      /View .*role xdg_toplevel/ { mine = index($0, "PID " pid ",") && index($0, "of org.vorlund.Vorlund") }
+    view=$(awk -v pid="$gpid" '
+      /View .*role xdg_toplevel/ { mine = index($0, "PID " pid ","); if (mine) print; next }
       mine && /\[opaque:/ { print; exit }' <<<"$graph")
-    [[ -n $opaque ]] && break
+    [[ $view == *$'\n'*'[opaque:'* ]] && break
     sleep 0.1
   done
+  [[ -n $view ]] || fail "no toplevel of pid $gpid in the compositor's scene graph"
+  # Weston names a toplevel "top-level window 'TITLE' of APP-ID".
+  app_id=$(sed -n "1s/.*top-level window '.*' of \([^ ,]*\),.*/\1/p" <<<"$view")
+  [[ $app_id == org.vorlund.Vorlund ]] ||
+    fail "the toplevel's app id is '${app_id:-none}', not org.vorlund.Vorlund: ${view%%$'\n'*}"
+  ok "native Wayland client: the compositor knows its toplevel by app id $app_id"
+  opaque=${view#*$'\n'}
+  # Buffers of scale k are what the pixel-for-pixel check of the k-times pictures below proves:
+  # the window's content is as wide as the surface in the output's coordinates.
   [[ $opaque =~ \(([0-9]+),\ ([0-9]+)\)\ -\>\ \(([0-9]+),\ ([0-9]+)\) ]] ||
-    fail "no window of org.vorlund.Vorlund from pid $gpid in the compositor's scene graph"
+    fail "no opaque content of the window in the compositor's scene graph: $opaque"
   local x0=${BASH_REMATCH[1]} y0=${BASH_REMATCH[2]} x1=${BASH_REMATCH[3]} y1=${BASH_REMATCH[4]}
   ((x1 - x0 == sw)) || fail "the window's content is $((x1 - x0)) px wide, the surface $sw"
   ((y1 - y0 > sh)) || fail "the window's content is $((y1 - y0)) px high, less than the surface's $sh"
