@@ -12,20 +12,22 @@
 #                      system already (its installed packages save the installs); kept
 #     --from DIR       start from a copy of the pristine root DIR instead of debootstrap
 #     --mirror URL     the registry to take the release from
+#     --checkout DIR   test the committed HEAD of the git checkout DIR, not this script's own
 set -euo pipefail
 
 usage() {
-  sed -n '/^#   tools/,/^#     --mirror/s/^# \{0,1\}//p' "$0" >&2
+  sed -n '/^#   tools/,/^#     --checkout/s/^# \{0,1\}//p' "$0" >&2
   exit 2
 }
 
-keep='' root='' from='' mirror=''
+keep='' root='' from='' mirror='' checkout=$(dirname "$0")
 while (($#)); do
   case $1 in
     --keep) keep=1 ;;
     --root) root=${2:?--root needs a folder}; keep=1; shift ;;
     --from) from=${2:?--from needs a folder}; shift ;;
     --mirror) mirror=${2:?--mirror needs a URL}; shift ;;
+    --checkout) checkout=${2:?--checkout needs a folder}; shift ;;
     -h | --help) usage ;;
     -*) echo "debian-root.sh: unknown option $1" >&2; usage ;;
     *) break ;;
@@ -39,7 +41,7 @@ command=("$@")
 ((${#command[@]})) || command=(./build.sh test)
 
 ((EUID == 0)) || { echo "debian-root.sh: needs root (debootstrap, mount, chroot)" >&2; exit 2; }
-checkout=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+checkout=$(git -C "$checkout" rev-parse --show-toplevel)
 head=$(git -C "$checkout" rev-parse HEAD)
 
 # The first archive the machine's apt reads from.
