@@ -17,6 +17,16 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libbenchmark-d
 # The package test: lintian, groff for the manual page, a reader of the copyright file.
 packages+=(lintian groff-base python3-debian)
 
+# Packages that only some Debian releases have: `from_debian N NAME...` adds them on Debian N and
+# later (12 bookworm, 13 trixie; unstable, which has no number, counts as the newest).
+debian=$(. /etc/os-release 2>/dev/null; echo "${VERSION_ID:-999}")
+from_debian() {
+  local first=$1
+  shift
+  ((${debian%%.*} >= first)) && packages+=("$@")
+  return 0
+}
+
 install_missing() {
   local missing=()
   for p in "${packages[@]}"; do
