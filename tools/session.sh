@@ -1,19 +1,20 @@
 # What the scripts that drive the real program share: a display server of their own (a private
 # Xvfb or a headless weston) and ending their own processes. Sourced, not run; it defines
-# functions and nothing else.
+# functions and nothing else. Every function is safe under `set -e`: a process that has
+# already gone, or ended by a signal, is no failure of the caller's.
 
 # end_process PID: one of our own, asked first (SIGTERM), made to after 5 s, and reaped.
 end_process() {
   local pid=$1 i
-  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-  kill -TERM "$pid" 2>/dev/null
-  for ((i = 0; i < 50; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid" 2>/dev/null || true
+    for ((i = 0; i < 50; i++)); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true
 }
 
 # wait_for_exit PID SECONDS: sets exit_status to the program's status once it has ended, or to
@@ -23,8 +24,8 @@ wait_for_exit() {
   exit_status=''
   for ((i = 0; i < $2 * 10; i++)); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      exit_status=$?
+      exit_status=0
+      wait "$pid" || exit_status=$?
       return 0
     fi
     sleep 0.1
@@ -39,6 +40,8 @@ wait_for_exit() {
 start_xvfb() {
   local dir=$1 geometry=$2 display='' i
   shift 2
+  # There before the server opens it, so that the first look finds it empty rather than missing.
+  : >"$dir/display"
   Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp "$@" 3>"$dir/display" \
     >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
