@@ -78,7 +78,8 @@ shows() { # KEY X Y [PICTURE-FILE]
   size=$(identify -format '%wx%h' "$picture") || return 1
   differing=$(compare -metric AE \
     "$tmp/shot.png[$size+$((ox + $2 * k))+$((oy + $3 * k))]" "$picture" null: 2>&1)
-  [[ $differing == 0 ]]
+  # The count of differing pixels comes first ("0" in ImageMagick 6, "0 (0)" in 7).
+  [[ ${differing%% *} == 0 ]]
 }
 
 # The colours of a line of device pixels of the last screenshot, one per line as RRGGBB.
@@ -179,8 +180,9 @@ run_at() {
     sleep 0.1
   done
   [[ -n $view ]] || fail "no toplevel of pid $gpid in the compositor's scene graph"
-  # Weston names a toplevel "top-level window 'TITLE' of APP-ID".
-  app_id=$(sed -n "1s/.*top-level window '.*' of \([^ ,]*\),.*/\1/p" <<<"$view")
+  # Weston names a toplevel "top-level window 'TITLE' of APP-ID" (followed by a comma in weston
+  # 10 and 14, by a quote in 16).
+  app_id=$(sed -n "1s/.*top-level window '.*' of \([A-Za-z0-9._-]*\).*/\1/p" <<<"$view")
   [[ $app_id == org.vorlund.Vorlund ]] ||
     fail "the toplevel's app id is '${app_id:-none}', not org.vorlund.Vorlund: ${view%%$'\n'*}"
   ok "native Wayland client: the compositor knows its toplevel by app id $app_id"
