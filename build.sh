@@ -51,7 +51,9 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLUND_SANITIZE=ON -DVORLUND_BENCH=ON
+    # Warnings are errors here, and only here: a newer compiler must not break a player's build.
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLUND_SANITIZE=ON -DVORLUND_BENCH=ON \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     cmake --build build/test -j "$jobs"
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
