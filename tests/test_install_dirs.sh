@@ -26,7 +26,9 @@ while IFS='|' read -r option expected; do
     failures=$((failures + 1))
     continue
   fi
-  bindir=$(cmake -N -LA "$tree" 2>/dev/null | sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p')
+  # From the cache itself: `cmake -L` leaves out an entry still of the type UNINITIALIZED, as
+  # CMake 4's GNUInstallDirs leaves one given without a type.
+  bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$tree/CMakeCache.txt")
   if [[ $bindir == "$expected" ]]; then
     echo "ok: ${option:-no option}: the program installs into $expected"
   else

@@ -125,10 +125,10 @@ while IFS='|' read -r name keys then title signal level; do
   [[ -n $main ]] || fail "$what: no main window"
   timeout 5 xdotool windowfocus --sync "$main" || fail "$what: cannot focus the window"
   # shellcheck disable=SC2086
-  timeout 5 xdotool key --delay 100 $keys || fail "$what: cannot press $keys"
+  press_keys --delay 100 $keys || fail "$what: cannot press $keys"
   if [[ -n $title ]]; then
     if [[ -n $then && -z $(window_titled "$title" 30) ]]; then
-      timeout 5 xdotool key "$then" || fail "$what: cannot press $then"
+      press_keys "$then" || fail "$what: cannot press $then"
     fi
     [[ -n $(window_titled "$title") ]] || fail "$what: no window titled $title"
   else

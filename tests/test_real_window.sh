@@ -280,7 +280,7 @@ run_at() {
     fail "the window is at $X,$Y device px after moving it to $((200 * k)),$((150 * k))"
   # F12 goes through the X server's input path to the focused window, as a player's key would.
   timeout 5 xdotool windowfocus --sync "$wid" || fail "xdotool cannot focus the window"
-  timeout 5 xdotool key F12 || fail "xdotool cannot press F12"
+  press_keys F12 || fail "xdotool cannot press F12"
   pressed=$SECONDS
   wait_for_exit "$gpid" $((deadline > SECONDS ? deadline - SECONDS : 1))
   status=$exit_status

@@ -81,3 +81,20 @@ start_weston() {
   done
   return 1
 }
+
+# press_keys [XDOTOOL-KEY-OPTIONS] KEY...: `xdotool key` to the focused window, with the function
+# keys sent by their key codes (F1 to F10 are 67 to 76, F11 and F12 95 and 96, in the evdev and
+# the older XFree86 codes alike). Given a key's name, xdotool picks a level of the keymap that
+# holds it, and with xkb-data 2.48 (Debian unstable) it picks one behind Alt for F1 to F12, so
+# the program would see Alt+F1 where a player presses F1.
+press_keys() {
+  local keys=() key
+  for key in "$@"; do
+    case $key in
+      F[1-9] | F10) key=$((66 + ${key#F})) ;;
+      F11 | F12) key=$((84 + ${key#F})) ;;
+    esac
+    keys+=("$key")
+  done
+  timeout 5 xdotool key "${keys[@]}"
+}
