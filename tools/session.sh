@@ -98,3 +98,43 @@ press_keys() {
   done
   timeout 5 xdotool key "${keys[@]}"
 }
+
+# as_player COMMAND...: COMMAND as a player runs it: as it is, or, when we are root (as CI is),
+# as the user nobody, since sway refuses to start as root. What it is to read or write must
+# belong to that user then. exec_as_player runs it in place of the calling shell, so that a
+# program started in the background with it keeps the PID that $! gives.
+as_player() {
+  if ((EUID == 0)); then
+    setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"
+  else
+    "$@"
+  fi
+}
+exec_as_player() {
+  ((EUID != 0)) || exec setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"
+  exec "$@"
+}
+
+# start_sway RUNTIME-DIR CONFIG LOG: sway's headless backend, drawn in memory by pixman, with no
+# input devices, its own runtime folder (so parallel runs cannot meet) and the configuration
+# given; run through as_player. Sets sway_pid, and exports WAYLAND_DISPLAY and SWAYSOCK once
+# both sockets are there; fails when sway ends or opens them not within 10 s.
+start_sway() {
+  local runtime=$1 config=$2 log=$3 i socket
+  XDG_RUNTIME_DIR=$runtime WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    exec_as_player sway -c "$config" >"$log" 2>&1 &
+  sway_pid=$!
+  unset WAYLAND_DISPLAY SWAYSOCK
+  for ((i = 0; i < 100; i++)); do
+    for socket in "$runtime"/wayland-[0-9]*; do
+      [[ -S $socket ]] && export WAYLAND_DISPLAY=${socket##*/}
+    done
+    for socket in "$runtime"/sway-ipc.*.sock; do
+      [[ -S $socket ]] && export SWAYSOCK=$socket
+    done
+    [[ -n ${WAYLAND_DISPLAY:-} && -n ${SWAYSOCK:-} ]] && return 0
+    kill -0 "$sway_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
