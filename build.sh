@@ -12,6 +12,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libbenchmark-d
           libx11-dev libxext-dev   # the start-up benchmark's watcher reads the window's pixels
           weston qt6-wayland       # the real-window test under a private Wayland compositor
           sway grim                # a window moved between outputs of scales 1 and 2
+          flatpak-builder          # reads the Flatpak manifest (its runtime is not fetched)
           qt6-tools-dev qt6-l10n-tools   # lupdate, lrelease and their CMake commands
           qt6-translations-l10n)   # Qt's own buttons in the player's language
 
