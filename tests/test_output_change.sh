@@ -41,21 +41,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'echo "FAIL: interrupted"; exit 1' INT TERM HUP
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$tmp"/game.log "$tmp"/sway.log; do
-    if [[ -s $log ]]; then
-      echo "--- $(basename "$log"), last lines:"
-      tail -n 20 "$log"
-    fi
-  done
-  if [[ -n $build && -d $build && -f $tmp/shot.png ]]; then
-    cp "$tmp/shot.png" "$build/test_output_change.failed.png" &&
-      echo "last screenshot: $build/test_output_change.failed.png"
-  fi
-  exit 1
-}
-ok() { echo "ok: $*"; }
+# shellcheck source=support/report.sh
+source "$src/tests/support/report.sh"
+logs=("$tmp"/game.log "$tmp"/sway.log)
 
 board_layout "$assets" || fail "cannot read the picture sizes in $assets"
 shot=$tmp/shot.png

@@ -37,21 +37,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'echo "FAIL: interrupted"; exit 1' INT TERM HUP
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$tmp"/game.log "$tmp"/weston.log; do
-    if [[ -s $log ]]; then
-      echo "--- $(basename "$log"), last lines:"
-      tail -n 20 "$log"
-    fi
-  done
-  if [[ -n $build && -d $build && -f $tmp/shot.png ]]; then
-    cp "$tmp/shot.png" "$build/test_wayland.failed.png" &&
-      echo "last screenshot: $build/test_wayland.failed.png"
-  fi
-  exit 1
-}
-ok() { echo "ok: $*"; }
+# shellcheck source=support/report.sh
+source "$src/tests/support/report.sh"
+logs=("$tmp"/game.log "$tmp"/weston.log)
 left() { echo $((deadline - SECONDS)); }
 
 mkdir -p "$tmp/bin" "$tmp/cfg" "$tmp/shots"
