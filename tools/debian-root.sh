@@ -113,6 +113,9 @@ else
   }
   rm -f "$root.debootstrap.log"
 fi
+# The root folder of a system, which every user must be able to go through (mktemp makes a folder
+# its caller's alone; the tests run some programs as nobody).
+chmod 755 "$root"
 
 # The registry's unstable index may be older than its Valid-Until date.
 if [[ $release == sid || $release == unstable ]]; then
