@@ -4,6 +4,21 @@
 set(VORLUND_APP_ID org.vorlund.Vorlund)
 
 install(TARGETS vorlund RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (cmake --install --strip, and CPack's CPACK_STRIP_FILES) runs plain strip,
+# which keeps the compilers' .comment section; Debian's packaging drops it, and so does this.
+if(CMAKE_OBJCOPY)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+    set(VORLUND_INSTALLED_PROGRAM "${CMAKE_INSTALL_BINDIR}/vorlund")
+  else()
+    set(VORLUND_INSTALLED_PROGRAM "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vorlund")
+  endif()
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}${VORLUND_INSTALLED_PROGRAM}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 # The translations are inside the program; the help pages of every language lie beside the
 # English one.
 install(FILES ${VORLUND_HELP_PAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/vorlund)
@@ -132,6 +147,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own buttons (Yes, No, OK, Cancel) in the player's language come from Debian's Qt
-# translations; without them those buttons stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# translations; without them those buttons stay English. Without Qt's Wayland plugin the game
+# falls back to XWayland in a Wayland session, and does not start where there is no X server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 include(CPack)

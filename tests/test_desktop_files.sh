@@ -109,7 +109,7 @@ for lang in de es fr it nl pt_BR; do
   LC_ALL=C grep -qaP "$utf16" "$prefix/$bindir/vorlund" || fail "the program carries no vorlund_$lang.qm"
 done
 # The package asks for Qt's own translations, which give its standard buttons the language.
-grep -q 'CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n"' "$build/CPackConfig.cmake" ||
+grep -q 'CPACK_DEBIAN_PACKAGE_RECOMMENDS ".*qt6-translations-l10n' "$build/CPackConfig.cmake" ||
   fail "the Debian package does not recommend qt6-translations-l10n"
 
 for size in 16 32 48 64 128; do

@@ -6,8 +6,8 @@
 // again there from what it shows.
 //
 // The ratio is set up before the application exists, so every way runs in a process of its own:
-// the offscreen platform's screens report the ratio themselves, or the toolkit scales by
-// QT_SCALE_FACTOR as desktops set it, or a row of screens of different ratios.
+// offscreen screens of that ratio, or the toolkit scaling every screen by QT_SCALE_FACTOR as
+// desktops set it, or a row of screens of different ratios.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +23,7 @@
 #include <cstdio>
 
 #include "support/DeviceShots.h"
+#include "support/OffscreenScreens.h"
 #include "support/WindowFixture.h"
 
 using namespace vorlund;
@@ -409,8 +410,6 @@ void WholeRatioTest::bigButtonsLoadsTheBigSetAtTheSameScale() {
 }
 
 void WholeRatioTest::screenGetsTheBufferUnchanged() {
-  // Where only the screen reports the ratio, this platform keeps the window's store at 1.
-  if (mode.how != How::ScaleFactor) QSKIP("the offscreen screens keep the window's store at 1");
   const int k = static_cast<int>(mode.ratio);
   WindowFixture f;
   QVERIFY(f.start());
@@ -535,7 +534,6 @@ void FractionalRatioTest::pressAtADeviceCentreOpensThatCell() {
 }
 
 void FractionalRatioTest::screenGetsTheBufferUnchanged() {
-  if (mode.how != How::ScaleFactor) QSKIP("the offscreen screens keep the window's store at 1");
   const double r = mode.ratio;
   WindowFixture f;
   QVERIFY(f.start());
@@ -660,22 +658,6 @@ QString ModeName(const Mode& m) {
   return {};
 }
 
-bool WriteScreens(const QString& path, const QList<double>& ratios) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QByteArray json = R"({"screens":[)";
-  for (qsizetype i = 0; i < ratios.size(); ++i)
-    json += QStringLiteral(R"(%1{"name":"s%2","x":%3,"y":0,"width":1280,"height":1024,)"
-                           R"("logicalDpi":96,"dpr":%4})")
-                .arg(i ? "," : "")
-                .arg(i)
-                .arg(i * 1280)
-                .arg(ratios[i])
-                .toLatin1();
-  json += "]}";
-  return file.write(json) == json.size();
-}
-
 int RunIn(const Mode& m, int argc, char* argv[]) {
   mode = m;
   QTemporaryDir dir;
@@ -688,11 +670,9 @@ int RunIn(const Mode& m, int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(m.ratio));
   } else {
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
     const QList<double> ratios =
         m.how == How::Screens ? QList<double>{1, 2, 3, 1.5} : QList<double>{m.ratio};
-    if (!WriteScreens(config, ratios)) return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    if (!UseOffscreenScreens(dir.filePath(QStringLiteral("screens.json")), ratios)) return 1;
   }
   QApplication app(argc, argv);
   std::printf("********* %s\n", qPrintable(ModeName(m)));
