@@ -48,6 +48,15 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The tests read what the programs print. Qt 6.8 warns on standard error when the locale is not
+# UTF-8 (a fresh machine often has no LANG at all), so they run in C.UTF-8 where the caller's
+# locale is another; each test sets the language it is about itself.
+utf8_locale() {
+  [[ $(locale charmap 2>/dev/null) == UTF-8 ]] && return 0
+  unset LC_ALL LC_CTYPE
+  export LANG=C.UTF-8
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -61,6 +70,7 @@ case "${1:-}" in
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLUND_SANITIZE=ON -DVORLUND_BENCH=ON \
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     cmake --build build/test -j "$jobs"
+    utf8_locale
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
   bench)

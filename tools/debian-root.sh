@@ -140,10 +140,9 @@ mkdir -p "$root$inside"
 git -C "$checkout" archive --format=tar "$head" | tar -x -C "$root$inside"
 echo "debian-root.sh: $release, commit $head in $inside; running: ${command[*]}"
 
-# A clean environment, in the UTF-8 locale every Debian system has (Qt 6.8 warns on standard error
-# in any other, which tests that read it would take for the game's).
+# A clean environment with no locale set, as on a fresh machine: the test command must cope.
 run() {
-  chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
+  chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 run apt-get update -qq
