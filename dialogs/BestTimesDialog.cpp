@@ -1,7 +1,6 @@
 #include "dialogs/BestTimesDialog.h"
 
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,27 +29,6 @@ class NameValidator : public QValidator {
   }
 };
 
-// The layout is fixed in twips; a desktop font wider than the one it was drawn for would clip
-// the row captions and times, so the dialog's font shrinks until they fit, within reason.
-void FitFont(QWidget* dialog, const QStringList& texts, int width) {
-  QFont font = dialog->font();
-  const bool points = font.pointSizeF() > 0;
-  for (;;) {
-    const QFontMetrics metrics(font);
-    bool fits = true;
-    for (const QString& text : texts) fits = fits && metrics.horizontalAdvance(text) <= width;
-    if (fits) break;
-    if (points) {
-      if (font.pointSizeF() <= 7) break;
-      font.setPointSizeF(font.pointSizeF() - 0.5);
-    } else {
-      if (font.pixelSize() <= 9) break;
-      font.setPixelSize(font.pixelSize() - 1);
-    }
-  }
-  dialog->setFont(font);
-}
-
 QString TimeText(int16_t seconds) {
   if (seconds == NoRecord) return QString();
   //: A best time. English keeps "seconds" even for 1.
@@ -66,7 +44,8 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
   frame_->setGeometry(TwipsRect(240, 120, 4695, 1695));
   frame_->setFocusPolicy(Qt::NoFocus);
 
-  //: The row captions; each must fit 65 pixels in the dialog's font.
+  //: The row captions; in the dialog's font each fits 65 pixels, or widens its label up to the
+  //: time beside it (96 pixels).
   const QString captions[3] = {tr("Beginner :"), tr("Intermediate :"), tr("Expert :")};
   static const int kRowTops[3] = {360, 720, 1200};
   static const int kBoxTops[3] = {480, 840, 1320};
@@ -81,15 +60,19 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
     scores_[i]->setProperty("index", i);
     scores_[i]->setGeometry(TwipsRect(1680, kRowTops[i], 975, 255));
     scores_[i]->setFocusPolicy(Qt::NoFocus);
-    scores_[i]->setText(TimeText(game_.BestTime[i]));
+    ShowTime(i, game_.BestTime[i]);
   }
 
-  // The name boxes belong to the dialog and stand over the right part of the frame.
+  // The name boxes belong to the dialog and stand over the right part of the frame. A screen
+  // reader, which comes to a box alone, hears whose name it holds.
+  const QString holders[3] = {tr("Beginner record holder"), tr("Intermediate record holder"),
+                              tr("Expert record holder")};
   for (int i = 0; i < 3; ++i) {
     QLineEdit* box = new QLineEdit(this);
     names_[i] = box;
     box->setObjectName(QStringLiteral("txtHolder%1").arg(i));
     box->setProperty("index", i);
+    box->setAccessibleName(holders[i]);
     box->setGeometry(TwipsRect(3360, kBoxTops[i], 1215, 285));
     box->setFocusPolicy(Qt::StrongFocus);
     // No longer than the settings file keeps, so every name typed reads back at the next start.
@@ -109,6 +92,8 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
   ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName(QStringLiteral("cmdOK"));
   ok_->setGeometry(TwipsRect(3480, 2040, 1335, 375));
+  // Left of the reset button there is only the dialog's margin, as wide as the frame's.
+  Widen(reset_, ButtonWidthFor(reset_), frame_->x(), reset_->geometry().right());
   for (QPushButton* button : {ok_, reset_}) {
     // No default button: Enter presses only the button that has the focus.
     button->setAutoDefault(false);
@@ -118,8 +103,14 @@ frmBestTimes::frmBestTimes(Game& game, Feedback& feedback, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, [this] { accept(); });
   connect(reset_, &QPushButton::clicked, this, [this] { ResetScores(); });
 
-  FitFont(this, {captions[0], captions[1], captions[2], TimeText(NoRecord - 1)},
-          PixelsFromTwips(975));
+  // A caption may reach to its row's time, a time (the longest one it can show) to the name
+  // box, which stands on the dialog over the frame.
+  for (int i = 0; i < 3; ++i) {
+    Widen(captions_[i], LabelWidthFor(captions_[i], {captions[i]}), captions_[i]->x(),
+          scores_[i]->x() - 1);
+    Widen(scores_[i], LabelWidthFor(scores_[i], {TimeText(NoRecord - 1)}), scores_[i]->x(),
+          names_[i]->x() - frame_->x() - 1);
+  }
 
   setTabOrder(ok_, reset_);
   setTabOrder(reset_, names_[0]);
@@ -149,6 +140,13 @@ void frmBestTimes::OpenLook(int row) {
   palette.setColor(QPalette::Base, this->palette().color(QPalette::Base));
   box->setPalette(palette);
   box->setReadOnly(false);
+}
+
+void frmBestTimes::ShowTime(int row, int16_t seconds) {
+  scores_[row]->setText(TimeText(seconds));
+  // An empty label would be read by the frame's title.
+  //: What a screen reader says of a level without a best time.
+  scores_[row]->setAccessibleName(seconds == NoRecord ? tr("no time") : scores_[row]->text());
 }
 
 void frmBestTimes::StoreName(int row) {
@@ -196,7 +194,7 @@ void frmBestTimes::ResetScores() {
     for (int i = 0; i < 3; ++i) {
       game_.BestTime[i] = NoRecord;
       game_.BestName[i].clear();
-      scores_[i]->clear();
+      ShowTime(i, NoRecord);
       names_[i]->clear();
       ShowLook(i);
     }

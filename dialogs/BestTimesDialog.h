@@ -37,6 +37,7 @@ class frmBestTimes : public FixedDialog {
  private:
   void ShowLook(int row);
   void OpenLook(int row);
+  void ShowTime(int row, int16_t seconds);
   void StoreName(int row);
   void ResetScores();
   int RowOf(QObject* object) const;

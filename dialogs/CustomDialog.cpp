@@ -1,5 +1,6 @@
 #include "dialogs/CustomDialog.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -101,6 +102,12 @@ frmCustom::frmCustom(Game& game, Feedback& feedback, QWidget* parent)
   cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("cmdCancel"));
   cancel_->setGeometry(TwipsRect(2280, 720, 975, 375));
+  // The two buttons stand in one column and keep one width, the wider caption's, between the
+  // boxes and the dialog's edge.
+  const int buttonWidth = std::max(ButtonWidthFor(ok_), ButtonWidthFor(cancel_));
+  const int gap = PixelsFromTwips(120);
+  for (QPushButton* button : {ok_, cancel_})
+    Widen(button, buttonWidth, boxes_[Height]->geometry().right() + 1 + gap, width() - 1 - gap);
   for (QPushButton* button : {ok_, cancel_}) {
     // No default and no cancel button: Escape closes nothing, and Enter presses only the
     // button that has the focus.

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "dialogs/Twips.h"
 
@@ -25,6 +27,26 @@ bool FixedDialog::PressFocusedButton(QKeyEvent* event) {
   event->accept();
   if (!event->isAutoRepeat()) button->click();
   return true;
+}
+
+void FixedDialog::Widen(QWidget* control, int needed, int left, int right) {
+  const QRect now = control->geometry();
+  if (needed <= now.width()) return;
+  const int width = std::min(needed, right - left + 1);
+  const int x = std::clamp(now.left() - (width - now.width()) / 2, left, right + 1 - width);
+  control->setGeometry(x, now.top(), width, now.height());
+}
+
+int FixedDialog::LabelWidthFor(const QWidget* label, const QStringList& texts) {
+  int needed = 0;
+  for (const QString& text : texts)
+    needed = std::max(needed, label->fontMetrics().horizontalAdvance(text));
+  return needed;
+}
+
+int FixedDialog::ButtonWidthFor(const QPushButton* button) {
+  const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+  return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 2 * margin;
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {

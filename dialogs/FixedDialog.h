@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+
+class QPushButton;
 
 namespace vorlund {
 
@@ -22,6 +25,15 @@ class FixedDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   // Enter or Return on a focused push button clicks it; true when it did.
   bool PressFocusedButton(QKeyEvent* event);
+
+  // The layouts are fixed in twips and were drawn for a narrower font than most desktops have.
+  // A control whose caption does not fit at the dialog's own font is widened to `needed`
+  // pixels, as evenly to both sides as the room from `left` to `right` (its parent's
+  // coordinates, both included) allows; a control that fits is left as it is.
+  static void Widen(QWidget* control, int needed, int left, int right);
+  // The width a label needs for the widest of its texts, and a push button for its caption.
+  static int LabelWidthFor(const QWidget* label, const QStringList& texts);
+  static int ButtonWidthFor(const QPushButton* button);
 
   Feedback& feedback_;
 };

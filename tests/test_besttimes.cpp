@@ -1,6 +1,7 @@
 // The best times dialog: its controls, the rows it loads, the record holder's name box and the
 // name stored whichever way the focus leaves it, the characters a name may not hold, and the
 // reset with its question.
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -8,8 +9,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -27,6 +30,17 @@ using vorlund::Game;
 namespace {
 // A button face unlike the window background, so the shown look is told apart by its pixels.
 const QColor ButtonFace(0xc0, 0xb0, 0xa0);
+
+// The application's font at another size while it lives.
+struct AppFont {
+  explicit AppFont(qreal points) : was(QApplication::font()) {
+    QFont font = was;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+  }
+  ~AppFont() { QApplication::setFont(was); }
+  QFont was;
+};
 }  // namespace
 
 class TestBestTimes : public QObject {
@@ -154,11 +168,13 @@ class TestBestTimes : public QObject {
                            << ""
                            << "OK" << QRect(232, 136, 89, 25);
   }
+  // At a font as narrow as the one the layout was drawn for, every control is where it says.
   void controls() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QString, caption);
     QFETCH(QRect, rect);
+    AppFont narrow(7);
     MakeGame();
     Open();
     QWidget* w = Get<QWidget>(name);
@@ -183,6 +199,44 @@ class TestBestTimes : public QObject {
     }
     if (name.startsWith("lblScore") || name.startsWith("txtHolder"))
       QCOMPARE(w->property("index").toInt(), name.right(1).toInt());
+  }
+
+  // At a wider font a caption that does not fit widens its control, as far as it needs and no
+  // further than the next control on its line, and the font stays the dialog's own; the rest
+  // keep the layout.
+  void widenedForCaptions_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("7 pt: nothing") << 7.0;
+    QTest::newRow("9 pt: fits") << 9.0;
+    QTest::newRow("13 pt: up to the neighbour") << 13.0;
+  }
+  void widenedForCaptions() {
+    QFETCH(qreal, points);
+    AppFont font(points);
+    MakeGame();
+    game_->BestTime = {998, 998, 998, 0};
+    Open();
+    QCOMPARE(dialog_->font(), QApplication::font());
+    QCOMPARE(dialog_->size(), QSize(332, 170));
+    const auto needs = [](QWidget* w, const QString& text) {
+      return w->fontMetrics().horizontalAdvance(text);
+    };
+    for (int row = 0; row < 3; ++row) {
+      QLabel* caption = Get<QLabel>(QStringLiteral("Label%1").arg(row + 1));
+      QLabel* score = Score(row);
+      QCOMPARE(caption->x(), 16);
+      QCOMPARE(caption->width(), std::clamp(needs(caption, caption->text()), 65, 112 - 16));
+      QCOMPARE(score->x(), 112);
+      QCOMPARE(score->text(), QStringLiteral("998 seconds"));
+      QCOMPARE(score->width(), std::clamp(needs(score, score->text()), 65, 224 - 16 - 112));
+    }
+    // The reset button grows to the left, up to the frame's edge.
+    QPushButton* reset = Get<QPushButton>("cmdReset");
+    const int margin = reset->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, reset);
+    QCOMPARE(reset->geometry().right(), 128 + 89 - 1);
+    const int shown = reset->fontMetrics().size(Qt::TextShowMnemonic, reset->text()).width();
+    QCOMPARE(reset->width(), std::clamp(shown + 2 * margin, 89, 217 - 16));
+    QCOMPARE(Get<QPushButton>("cmdOK")->geometry(), QRect(232, 136, 89, 25));
   }
 
   void window() {
@@ -501,6 +555,28 @@ class TestBestTimes : public QObject {
     QVERIFY(!dialog_->isVisible());
     QCOMPARE(game_->BestTime, (std::array<int16_t, 4>{10, 20, 30, 0}));
     QCOMPARE(game_->BestName, (std::array<std::string, 4>{"A", "B", "C", ""}));
+  }
+
+  // What a screen reader hears: each name box by whose name it holds, each time by its time, or
+  // by having none (not by the frame's title, as an empty label would be), also after a reset.
+  void accessibleNames() {
+    MakeGame();
+    game_->BestTime = {35, 999, 1, 0};
+    game_->BestName = {"A", "B", "C", ""};
+    Open();
+    const auto said = [](QWidget* w) {
+      return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    const QStringList holders{"Beginner record holder", "Intermediate record holder",
+                              "Expert record holder"};
+    const QStringList times{"35 seconds", "no time", "1 seconds"};
+    for (int row = 0; row < 3; ++row) {
+      QCOMPARE(said(Name(row)), holders[row]);
+      QCOMPARE(said(Score(row)), times[row]);
+    }
+    answer_ = true;
+    QTest::mouseClick(Get<QWidget>("cmdReset"), Qt::LeftButton);
+    for (int row = 0; row < 3; ++row) QCOMPARE(said(Score(row)), QStringLiteral("no time"));
   }
 
   void resetAnsweredYes() {

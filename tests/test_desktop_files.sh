@@ -53,6 +53,26 @@ for lang in de es fr it nl pt_BR; do
   [ "$items" -eq "$(grep -c '<li>' "$metainfo")" ] || fail "$metainfo lacks list items in $lang"
 done
 
+# The software centre finds the game by the same words as the menu does, in every language.
+/usr/bin/python3 - "$desktop" "$metainfo" de es fr it nl pt_BR <<'PY' || fail "the metainfo's keywords are not the entry's"
+import sys
+import xml.etree.ElementTree as ET
+desktop, metainfo, *languages = sys.argv[1:]
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+entry = dict(line.rstrip("\n").split("=", 1) for line in open(desktop, encoding="utf-8") if "=" in line)
+words = {}
+for keyword in ET.parse(metainfo).getroot().iter("keyword"):
+    words.setdefault(keyword.get(lang, ""), []).append(keyword.text)
+failed = False
+for language in ["", *languages]:
+    key = f"Keywords[{language}]" if language else "Keywords"
+    wanted = [w for w in entry.get(key, "").split(";") if w]
+    if words.get(language) != wanted:
+        print(f"{language or 'en'}: metainfo {words.get(language)}, desktop entry {wanted}")
+        failed = True
+sys.exit(1 if failed else 0)
+PY
+
 [ -x "$exe" ] || fail "no built program at $exe"
 
 tmp=$(mktemp -d)
@@ -89,7 +109,7 @@ for lang in de es fr it nl pt_BR; do
   LC_ALL=C grep -qaP "$utf16" "$prefix/$bindir/vorlund" || fail "the program carries no vorlund_$lang.qm"
 done
 # The package asks for Qt's own translations, which give its standard buttons the language.
-grep -q 'CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n"' "$build/CPackConfig.cmake" ||
+grep -q 'CPACK_DEBIAN_PACKAGE_RECOMMENDS ".*qt6-translations-l10n' "$build/CPackConfig.cmake" ||
   fail "the Debian package does not recommend qt6-translations-l10n"
 
 for size in 16 32 48 64 128; do

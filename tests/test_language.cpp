@@ -282,7 +282,7 @@ class TestLanguage : public QObject {
                         << "&Salir";
     QTest::newRow("fr") << "fr"
                         << "&Partie"
-                        << "&Nouvelle"
+                        << "&Nouvelle partie"
                         << "&Quitter";
     QTest::newRow("it") << "it"
                         << "&Partita"
@@ -382,9 +382,6 @@ class TestLanguage : public QObject {
     game.BestTime = {998, 998, 998, 0};
     game.BestName = {"A", "B", "C", ""};
 
-    vorlund::frmBestTimes englishBest(game, feedback);
-    const qreal englishFont = englishBest.font().pointSizeF();
-
     Translated translated(language);
     vorlund::frmBestTimes best(game, feedback);
     vorlund::frmCustom custom(game, feedback);
@@ -402,12 +399,22 @@ class TestLanguage : public QObject {
                 QStringLiteral("%1 \"%2\": %3 > %4").arg(c.name, c.text).arg(c.width).arg(c.room)));
       QVERIFY2(Unique(Letters(MarkedCaptions(dialog))),
                qPrintable(MarkedCaptions(dialog).join(QLatin1Char('|'))));
+      // Every caption at the dialog's own font. A control of the best times dialog widened for
+      // its caption stays inside the dialog and off the others (the custom field dialog's
+      // labels reach under their boxes as drawn).
+      QCOMPARE(dialog->font(), QApplication::font(dialog));
+      QList<QPair<QString, QRect>> placed;
+      for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        QCOMPARE(w->font(), dialog->font());
+        if (dialog != &best || !IsControl(w) || !w->isVisibleTo(dialog)) continue;
+        const QRect r(w->mapTo(dialog, QPoint(0, 0)), w->size());
+        QVERIFY2(dialog->rect().contains(r), qPrintable(w->objectName()));
+        for (const auto& [name, other] : placed)
+          QVERIFY2(!r.intersects(other), qPrintable(w->objectName() + " over " + name));
+        placed.append({w->objectName(), r});
+      }
       dialog->hide();
     }
-    // The best times dialog shrinks its font for a caption too wide; no translation may make it
-    // smaller than English needs.
-    QVERIFY2(best.font().pointSizeF() >= englishFont,
-             qPrintable(QStringLiteral("%1 < %2").arg(best.font().pointSizeF()).arg(englishFont)));
     if (!language.isEmpty()) {
       QVERIFY(best.windowTitle() != QStringLiteral("Best Times"));
       QVERIFY(custom.windowTitle() != QStringLiteral("Custom Fields Entry"));

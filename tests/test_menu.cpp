@@ -916,14 +916,15 @@ void MenuTest::underlinedLetterChoosesTheItem_data() {
   QTest::addColumn<int>("menuKey");
   QTest::addColumn<int>("letter");
   QTest::addColumn<QString>("chosen");
-  QTest::addColumn<bool>("shared");  // the letter only selects; Enter chooses
+  QTest::addColumn<bool>("shared");  // the letter may only select; then Enter chooses
   QTest::newRow("G N") << int(Qt::Key_G) << int(Qt::Key_N) << "mnuGameNew" << false;
   QTest::newRow("G S") << int(Qt::Key_G) << int(Qt::Key_S) << "mnuGameStartover" << false;
   QTest::newRow("G U") << int(Qt::Key_G) << int(Qt::Key_U) << "mnuGameUndo" << false;
   QTest::newRow("G B") << int(Qt::Key_G) << int(Qt::Key_B) << "mnuGameBeginner" << false;
   QTest::newRow("G I") << int(Qt::Key_G) << int(Qt::Key_I) << "mnuGameIntermed" << false;
   QTest::newRow("G E") << int(Qt::Key_G) << int(Qt::Key_E) << "mnuGameExpert" << false;
-  // "&Custom" and "&Color" share the letter: it moves the highlight between them.
+  // "&Custom" shares its letter with the disabled "&Color". Qt 6.8 and before count that one
+  // too, so the letter only moves the highlight to Custom; Qt 6.11 leaves it out and chooses.
   QTest::newRow("G C") << int(Qt::Key_G) << int(Qt::Key_C) << "mnuGameCustom" << true;
   QTest::newRow("G M") << int(Qt::Key_G) << int(Qt::Key_M) << "mnuGameMarks" << false;
   QTest::newRow("G X") << int(Qt::Key_G) << int(Qt::Key_X) << "mnuGameExit" << false;
@@ -950,8 +951,8 @@ void MenuTest::underlinedLetterChoosesTheItem() {
   QVERIFY(open);
   QCOMPARE(open, menuKey == Qt::Key_G ? f.window->mnuGame : f.window->mnuHelp);
   QTest::keyClick(open, Qt::Key(letter));
-  if (shared) {
-    QVERIFY(open->isVisible());
+  if (shared && open->isVisible()) {
+    QVERIFY(open->activeAction());
     QCOMPARE(open->activeAction()->objectName(), chosen);
     QVERIFY(triggered.isEmpty());
     QTest::keyClick(open, Qt::Key_Return);

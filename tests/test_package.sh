@@ -9,7 +9,7 @@ src=${2:?source dir}
 build=${3:?build dir}
 id=org.vorlund.Vorlund
 
-for tool in cmake cpack lintian dpkg-deb dpkg-buildflags dpkg-parsechangelog gzip \
+for tool in cmake cpack lintian dpkg-deb dpkg-buildflags dpkg-parsechangelog gzip readelf \
   desktop-file-validate /usr/bin/python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed"
@@ -56,6 +56,12 @@ if ! cmake --build "$pkg" -j "$(nproc)" >"$tmp/build.log" 2>&1 ||
   echo "FAIL: the package could not be built"
   exit 1
 fi
+# A packager's build, with its optimisation and hardening flags, gives no warning either (the
+# test build makes them errors, but sees only its own flags).
+if grep -q 'warning:' "$tmp/build.log"; then
+  grep -A3 'warning:' "$tmp/build.log" | head -n 40
+  fail "the package's build gives compiler warnings"
+fi
 debs=("$pkg"/*.deb)
 if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
   echo "FAIL: cpack made ${#debs[@]} packages: ${debs[*]}"
@@ -68,6 +74,13 @@ echo "package: $deb, version $version"
 [[ $version == "$project_version" ]] || fail "the package's version $version is not the project's $project_version"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package's section is not games"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt Widgets"
+# Qt's translations for its own buttons, and its Wayland plugin, without which a Wayland-only
+# session cannot show the game.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in qt6-translations-l10n qt6-wayland; do
+  [[ ", $recommends," == *", $package,"* ]] ||
+    fail "the package does not recommend $package (Recommends: $recommends)"
+done
 
 # ---- lintian -------------------------------------------------------------------------------
 # Every tag is shown, information and overridden ones too; an error or a warning fails.
@@ -106,6 +119,13 @@ for gz in usr/share/man/man6/vorlund.6.gz usr/share/doc/vorlund/changelog.gz; do
   [[ ${header[3]} == 00 && ${header[4]}${header[5]}${header[6]}${header[7]} == 00000000 ]] ||
     fail "/$gz carries a name or a time stamp (header ${header[*]})"
   [[ ${header[8]} == 02 ]] || fail "/$gz is not compressed with -9 (header ${header[*]})"
+done
+
+# The manual page in each language of doc/po4a.cfg beside the English one (test_manual_pages
+# checks what they say).
+read -r -a manual_languages < <(sed -n 's/^\[po4a_langs\][[:space:]]*//p' "$src/doc/po4a.cfg")
+for lang in "${manual_languages[@]}"; do
+  [[ -f $root/usr/share/man/$lang/man6/vorlund.6.gz ]] || fail "the package lacks the $lang manual page"
 done
 
 # The manual page (checked with groff by test_command_line) is the one in the sources, and of
@@ -148,6 +168,12 @@ fi
 # ---- the program ---------------------------------------------------------------------------
 program=$root/usr/games/vorlund
 if [[ -x $program ]]; then
+  # Stripped as Debian strips: no symbols, no compilers' notes.
+  sections=$(LC_ALL=C readelf -SW "$program" 2>&1)
+  [[ $sections == *' .text '* ]] || fail "readelf cannot read the program's sections: $sections"
+  for section in .symtab .comment; do
+    [[ $sections != *" $section "* ]] || fail "the packaged program keeps its $section section"
+  done
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 2>"$tmp/err")
   status=$?
   [[ $status -eq 0 && $out == "vorlund $version" && ! -s $tmp/err ]] ||

@@ -104,9 +104,10 @@ done
 start_xvfb "$dir" 1280x1024x24 || fail "Xvfb did not start or does not answer"
 export QT_QPA_PLATFORM=xcb
 
+# window_titled TITLE [TENTHS]: the id of the visible window of that title, waiting up to 10 s.
 window_titled() {
   local title=$1 wid=''
-  for _ in $(seq 100); do
+  for _ in $(seq "${2:-100}"); do
     wid=$(timeout 2 xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
     [[ -n $wid ]] && break
     sleep 0.1
@@ -114,9 +115,11 @@ window_titled() {
   echo "$wid"
 }
 
-# Each case: what opens it (keys to the main window), the window that shows, the signal, the
-# level written.
-while IFS='|' read -r name keys title signal level; do
+# Each case: what opens it (keys to the main window, and a key for when the window has not shown
+# after them), the window that shows, the signal, the level written. The Game menu's C only
+# highlights Custom where Qt counts the disabled Color as sharing the letter (Qt 6.8 and before);
+# Enter then chooses it.
+while IFS='|' read -r name keys then title signal level; do
   what="X11, $name open, SIG$signal"
   fresh_file
   start
@@ -124,8 +127,11 @@ while IFS='|' read -r name keys title signal level; do
   [[ -n $main ]] || fail "$what: no main window"
   timeout 5 xdotool windowfocus --sync "$main" || fail "$what: cannot focus the window"
   # shellcheck disable=SC2086
-  timeout 5 xdotool key --delay 100 $keys || fail "$what: cannot press $keys"
+  press_keys --delay 100 $keys || fail "$what: cannot press $keys"
   if [[ -n $title ]]; then
+    if [[ -n $then && -z $(window_titled "$title" 30) ]]; then
+      press_keys "$then" || fail "$what: cannot press $then"
+    fi
     [[ -n $(window_titled "$title") ]] || fail "$what: no window titled $title"
   else
     sleep 0.5
@@ -133,8 +139,8 @@ while IFS='|' read -r name keys title signal level; do
   stop_with "$signal"
   saved "$level"
 done <<'CASES'
-Custom dialog|alt+g c Return|Custom Fields Entry|TERM|3
-Best Times dialog|alt+g Up Up Return|Best Times|INT|2
-help viewer|F1|Vorlund Help|HUP|2
-Game menu|alt+g||TERM|2
+Custom dialog|alt+g c|Return|Custom Fields Entry|TERM|3
+Best Times dialog|alt+g Up Up Return||Best Times|INT|2
+help viewer|F1||Vorlund Help|HUP|2
+Game menu|alt+g|||TERM|2
 CASES

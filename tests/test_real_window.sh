@@ -11,7 +11,7 @@ src=${2:?source dir}
 build=${3:-}
 assets=$src/assets
 
-for tool in Xvfb xdotool import convert compare identify xdpyinfo timeout; do
+for tool in Xvfb xdotool xprop import convert compare identify xdpyinfo timeout; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed"
     exit 77
@@ -89,6 +89,11 @@ run_at() {
   done
   [[ -n $wid ]] || fail "no visible window titled Vorlund2"
   ok "ratio $k: window $wid after $((SECONDS - start)) s"
+  # A desktop ties the window to its launcher by the X11 class the entry names.
+  entry_class=$(sed -n 's/^StartupWMClass=//p' "$src/desktop/org.vorlund.Vorlund.desktop")
+  wm_class=$(timeout 5 xprop -id "$wid" WM_CLASS)
+  [[ -n $entry_class && $wm_class == *", \"$entry_class\"" ]] ||
+    fail "the window's class ($wm_class) is not the desktop entry's StartupWMClass '$entry_class'"
 
   # ---- the pictures and the layout -------------------------------------------------------------
 
@@ -126,7 +131,8 @@ run_at() {
     local differing
     differing=$(compare -metric AE \
       "$tmp/shot.png[${picture_size[$picture]}+$(($2 * k))+$(($3 * k + menu))]" "$picture" null: 2>&1)
-    [[ $differing == 0 ]]
+    # The count of differing pixels comes first ("0" in ImageMagick 6, "0 (0)" in 7).
+    [[ ${differing%% *} == 0 ]]
   }
   cell_x() { echo $((board_left + $1 * cw)); }
   cell_y() { echo $((board_top + $1 * ch)); }
@@ -274,7 +280,7 @@ run_at() {
     fail "the window is at $X,$Y device px after moving it to $((200 * k)),$((150 * k))"
   # F12 goes through the X server's input path to the focused window, as a player's key would.
   timeout 5 xdotool windowfocus --sync "$wid" || fail "xdotool cannot focus the window"
-  timeout 5 xdotool key F12 || fail "xdotool cannot press F12"
+  press_keys F12 || fail "xdotool cannot press F12"
   pressed=$SECONDS
   wait_for_exit "$gpid" $((deadline > SECONDS ? deadline - SECONDS : 1))
   status=$exit_status

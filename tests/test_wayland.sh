@@ -37,22 +37,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'echo "FAIL: interrupted"; exit 1' INT TERM HUP
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$tmp"/game.log "$tmp"/weston.log; do
-    if [[ -s $log ]]; then
-      echo "--- $(basename "$log"), last lines:"
-      # Without the protocol lines of WAYLAND_DEBUG.
-      grep -v '^\[ *[0-9.]*\]' "$log" | tail -n 20
-    fi
-  done
-  if [[ -n $build && -d $build && -f $tmp/shot.png ]]; then
-    cp "$tmp/shot.png" "$build/test_wayland.failed.png" &&
-      echo "last screenshot: $build/test_wayland.failed.png"
-  fi
-  exit 1
-}
-ok() { echo "ok: $*"; }
+# shellcheck source=support/report.sh
+source "$src/tests/support/report.sh"
+logs=("$tmp"/game.log "$tmp"/weston.log)
 left() { echo $((deadline - SECONDS)); }
 
 mkdir -p "$tmp/bin" "$tmp/cfg" "$tmp/shots"
@@ -60,80 +47,10 @@ cp "$exe" "$tmp/bin/vorlund" || fail "cannot copy $exe"
 # Beginner at 1500,1500 twips, Marks on, records with names: every item must come back as read.
 settings='0,8,8,10,#TRUE#,1500,1500,17,250,998,"Ann","Bo, Jr.","Cy",#FALSE#,#FALSE#'
 
-size_of() { identify -format '%w %h' "$assets/$1.png"; }
-read -r cw ch < <(size_of Button)
-read -r dw dh < <(size_of Zero)
-read -r fw _ < <(size_of HappyFace)
-[[ -n ${cw:-} && -n ${dw:-} && -n ${fw:-} ]] || fail "cannot read the picture sizes in $assets"
-columns=8 rows=8
-sw=$((columns * cw + 26)) sh=$((rows * ch + dh + 46))
-board_left=13 board_top=$((dh + 33)) top=16 counter_left=15
-face_left=$(((sw - fw) / 2))
-if (((sw - fw) % 2 != 0 && face_left % 2 != 0)); then face_left=$((face_left + 1)); fi
-timer_left=$((sw - 3 * dw - 15))
-
-# The last screenshot's region at a point of the surface (in the game's pixels) equal to a
-# picture of the set drawn at the output's scale?
-shows() { # KEY X Y [PICTURE-FILE]
-  local picture=${4:-$pictures/$1.png} size differing
-  size=$(identify -format '%wx%h' "$picture") || return 1
-  differing=$(compare -metric AE \
-    "$tmp/shot.png[$size+$((ox + $2 * k))+$((oy + $3 * k))]" "$picture" null: 2>&1)
-  [[ $differing == 0 ]]
-}
-
-# The colours of a line of device pixels of the last screenshot, one per line as RRGGBB.
-line_colours() { # X Y LENGTH horizontal|vertical
-  local geometry
-  if [[ $4 == horizontal ]]; then geometry="$3x1+$1+$2"; else geometry="1x$3+$1+$2"; fi
-  convert "$tmp/shot.png[$geometry]" -depth 8 txt:- |
-    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
-}
-# The colours the frame's bands give that line: FROM TO COLOUR ... in the game's pixels.
-band_colours() {
-  while (($# >= 3)); do
-    local n=$((($2 - $1 + 1) * k)) i
-    for ((i = 0; i < n; i++)); do echo "$3"; done
-    shift 3
-  done
-}
-L=FFFFFF S=808080 F=C0C0C0
-frame_is() { # horizontal|vertical AT FROM (then bands)
-  local direction=$1 at=$2 from=$3
-  shift 3
-  local expected actual length
-  expected=$(band_colours "$@")
-  length=$(wc -l <<<"$expected")
-  if [[ $direction == horizontal ]]; then
-    actual=$(line_colours $((ox + from * k)) $((oy + at * k + k / 2)) "$length" horizontal)
-  else
-    actual=$(line_colours $((ox + at * k + k / 2)) $((oy + from * k)) "$length" vertical)
-  fi
-  [[ $actual == "$expected" ]]
-}
-
-board_shows_fresh_game() {
-  [[ -f $tmp/board-$k.png ]] ||
-    convert -size $((columns * cw * k))x$((rows * ch * k)) "tile:$pictures/Button.png" \
-      "$tmp/board-$k.png"
-  shows Button "$board_left" "$board_top" "$tmp/board-$k.png" || return 1
-  shows HappyFace "$face_left" "$top" || return 1
-  shows Zero "$counter_left" "$top" && shows One $((counter_left + dw)) "$top" &&
-    shows Zero $((counter_left + 2 * dw)) "$top" || return 1
-  shows Zero "$timer_left" "$top" && shows Zero $((timer_left + dw)) "$top" &&
-    shows Zero $((timer_left + 2 * dw)) "$top" || return 1
-  # The frame's bands, each k device pixels for every one of the layout's, on lines across the
-  # counter panel, the board panel and down the left.
-  local m=$dh mid=$((16 + dh / 2)) board_mid=$((dh + 33 + rows * ch / 2))
-  frame_is horizontal "$mid" 0 0 2 $L 3 9 $F 10 12 $S 13 14 $F || return 1
-  frame_is horizontal "$mid" $((sw - 15)) $((sw - 15)) $((sw - 13)) $F $((sw - 12)) $((sw - 10)) $L \
-    $((sw - 9)) $((sw - 3)) $F $((sw - 2)) $((sw - 1)) $S || return 1
-  frame_is horizontal "$board_mid" 0 0 2 $L 3 9 $F 10 12 $S || return 1
-  frame_is vertical 14 0 0 2 $L 3 9 $F 10 12 $S 13 $((m + 19)) $F $((m + 20)) $((m + 22)) $L \
-    $((m + 23)) $((m + 29)) $F $((m + 30)) $((m + 32)) $S || return 1
-  frame_is vertical 14 $((sh - 12)) $((sh - 12)) $((sh - 10)) $L $((sh - 9)) $((sh - 3)) $F \
-    $((sh - 2)) $((sh - 1)) $S
-}
+# shellcheck source=support/fresh_board.sh
+source "$src/tests/support/fresh_board.sh"
+board_layout "$assets" || fail "cannot read the picture sizes in $assets"
+shot=$tmp/shot.png
 
 take_shot() {
   rm -f "$tmp/shots"/*.png
@@ -163,41 +80,34 @@ run_at() {
   # Native Wayland and nothing else: no X server to fall back on, no scaling of its own.
   (cd "$tmp/bin" && exec env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
     -u QT_ENABLE_HIGHDPI_SCALING -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
-    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_CONFIG_HOME="$tmp/cfg" \
+    QT_QPA_PLATFORM=wayland XDG_CONFIG_HOME="$tmp/cfg" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" ./vorlund) >"$tmp/game.log" 2>&1 &
   gpid=$!
 
-  # Its toplevel names itself by the desktop entry's id.
-  local app_id=''
+  # The compositor's own view of the window: its toplevel (with the app id it was given) and the
+  # window's opaque content (menu bar and surface) in the output's coordinates.
+  local graph view='' opaque='' app_id
   for ((i = 0; i < 200 && $(left) > 0; i++)); do
-    app_id=$(sed -n 's/.*-> xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$tmp/game.log" |
-      head -n 1)
-    [[ -n $app_id ]] && break
     kill -0 "$gpid" 2>/dev/null || fail "the program ended before it showed a window"
-    sleep 0.1
-  done
-  [[ $app_id == org.vorlund.Vorlund ]] ||
-    fail "the toplevel's app id is '${app_id:-none}', not org.vorlund.Vorlund"
-  ok "native Wayland client: xdg_toplevel app id $app_id"
-  if ((k > 1)); then
-    grep -q "wl_surface@[0-9]*\.set_buffer_scale($k)" "$tmp/game.log" ||
-      fail "the program did not give its surface buffers of scale $k"
-    ok "its buffers have scale $k"
-  fi
-
-  # Where the compositor placed the window: its view in the scene graph, with the window's
-  # opaque content (menu bar and surface) in the output's coordinates.
-  local graph opaque=''
-  for ((i = 0; i < 100 && $(left) > 0; i++)); do
     graph=$(timeout 5 weston-debug scene-graph 2>/dev/null)
-    opaque=$(awk -v pid="$gpid" '
-      /View .*role xdg_toplevel/ { mine = index($0, "PID " pid ",") && index($0, "of org.vorlund.Vorlund") }
+    view=$(awk -v pid="$gpid" '
+      /View .*role xdg_toplevel/ { mine = index($0, "PID " pid ","); if (mine) print; next }
       mine && /\[opaque:/ { print; exit }' <<<"$graph")
-    [[ -n $opaque ]] && break
+    [[ $view == *$'\n'*'[opaque:'* ]] && break
     sleep 0.1
   done
+  [[ -n $view ]] || fail "no toplevel of pid $gpid in the compositor's scene graph"
+  # Weston names a toplevel "top-level window 'TITLE' of APP-ID" (followed by a comma in weston
+  # 10 and 14, by a quote in 16).
+  app_id=$(sed -n "1s/.*top-level window '.*' of \([A-Za-z0-9._-]*\).*/\1/p" <<<"$view")
+  [[ $app_id == org.vorlund.Vorlund ]] ||
+    fail "the toplevel's app id is '${app_id:-none}', not org.vorlund.Vorlund: ${view%%$'\n'*}"
+  ok "native Wayland client: the compositor knows its toplevel by app id $app_id"
+  opaque=${view#*$'\n'}
+  # Buffers of scale k are what the pixel-for-pixel check of the k-times pictures below proves:
+  # the window's content is as wide as the surface in the output's coordinates.
   [[ $opaque =~ \(([0-9]+),\ ([0-9]+)\)\ -\>\ \(([0-9]+),\ ([0-9]+)\) ]] ||
-    fail "no window of org.vorlund.Vorlund from pid $gpid in the compositor's scene graph"
+    fail "no opaque content of the window in the compositor's scene graph: $opaque"
   local x0=${BASH_REMATCH[1]} y0=${BASH_REMATCH[2]} x1=${BASH_REMATCH[3]} y1=${BASH_REMATCH[4]}
   ((x1 - x0 == sw)) || fail "the window's content is $((x1 - x0)) px wide, the surface $sw"
   ((y1 - y0 > sh)) || fail "the window's content is $((y1 - y0)) px high, less than the surface's $sh"

@@ -42,7 +42,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>Marks option</source>
-        <translation>Option Marker</translation>
+        <translation>Option Markierungen</translation>
     </message>
     <message>
         <source>window left edge</source>
@@ -216,6 +216,86 @@ Reparieren oder entfernen Sie die Datei, und starten Sie das Spiel dann erneut.<
     </message>
 </context>
 <context>
+    <name>vorlund::ShownBoard</name>
+    <message>
+        <source>Mines left</source>
+        <translation>Verbleibende Minen</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>flagged</source>
+        <translation>mit Flagge</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <extracomment>The mine whose opening lost the game.</extracomment>
+        <translation>explodierte Mine</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <extracomment>A flag on a cell without a mine, shown when the game is lost.</extracomment>
+        <translation>falsche Flagge</translation>
+    </message>
+    <message>
+        <source>1 mine around</source>
+        <extracomment>An opened cell and the number it shows.</extracomment>
+        <translation>1 angrenzende Mine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mines around</source>
+        <translation>
+            <numerusform>%n angrenzende Mine</numerusform>
+            <numerusform>%n angrenzende Minen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>A cell of the field: what it shows, then where it lies, counted from 1 at the top left.</extracomment>
+        <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>The face over the field, a button named for how the game goes.</extracomment>
+        <translation>Spiel läuft</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <extracomment>A mouse button is held down on the field.</extracomment>
+        <translation>gedrückt</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+</context>
+<context>
     <name>vorlund::Vorlund2</name>
     <message>
         <source>&amp;Game</source>
@@ -259,7 +339,7 @@ Reparieren oder entfernen Sie die Datei, und starten Sie das Spiel dann erneut.<
     </message>
     <message>
         <source>&amp;Marks(?)</source>
-        <translation>&amp;Marker (?)</translation>
+        <translation>&amp;Markierungen (?)</translation>
     </message>
     <message>
         <source>&amp;Color</source>
@@ -306,7 +386,7 @@ Reparieren oder entfernen Sie die Datei, und starten Sie das Spiel dann erneut.<
     </message>
     <message>
         <source>Beginner :</source>
-        <extracomment>The row captions; each must fit 65 pixels in the dialog&apos;s font.</extracomment>
+        <extracomment>The row captions; in the dialog&apos;s font each fits 65 pixels, or widens its label up to the time beside it (96 pixels).</extracomment>
         <translation>Anfänger:</translation>
     </message>
     <message>
@@ -329,12 +409,29 @@ Reparieren oder entfernen Sie die Datei, und starten Sie das Spiel dann erneut.<
         <source>Are you sure you want to reset the Best Time Scores?</source>
         <translation>Sollen die Bestzeiten wirklich zurückgesetzt werden?</translation>
     </message>
+    <message>
+        <source>Beginner record holder</source>
+        <translation>Rekordhalter Anfänger</translation>
+    </message>
+    <message>
+        <source>Intermediate record holder</source>
+        <translation>Rekordhalter Fortgeschrittene</translation>
+    </message>
+    <message>
+        <source>Expert record holder</source>
+        <translation>Rekordhalter Profis</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>What a screen reader says of a level without a best time.</extracomment>
+        <translation>keine Zeit</translation>
+    </message>
 </context>
 <context>
     <name>vorlund::frmCustom</name>
     <message>
         <source>Custom Fields Entry</source>
-        <translation>Benutzerdefiniertes Feld</translation>
+        <translation>Benutzerdefiniertes Spielfeld</translation>
     </message>
     <message>
         <source>&amp;Height</source>
@@ -355,7 +452,7 @@ Reparieren oder entfernen Sie die Datei, und starten Sie das Spiel dann erneut.<
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -66,15 +66,15 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>Beginner record holder</source>
-        <translation>titular del récord de Principiante</translation>
+        <translation>plusmarquista de Principiante</translation>
     </message>
     <message>
         <source>Intermediate record holder</source>
-        <translation>titular del récord de Intermedio</translation>
+        <translation>plusmarquista de Intermedio</translation>
     </message>
     <message>
         <source>Expert record holder</source>
-        <translation>titular del récord de Experto</translation>
+        <translation>plusmarquista de Experto</translation>
     </message>
     <message>
         <source>Display all option</source>
@@ -110,7 +110,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>The settings file&apos;s item %1 (%2) is not %3.</source>
-        <translation>El elemento %1 (%2) del archivo de configuración no es %3.</translation>
+        <translation>El elemento %1 (%2) del archivo de configuración no es válido: se esperaba %3.</translation>
     </message>
     <message>
         <source>The number in the settings file&apos;s item %1 (%2) does not fit in %3 bits.</source>
@@ -216,6 +216,86 @@ Repara o elimina el archivo y vuelve a iniciar el juego.</translation>
     </message>
 </context>
 <context>
+    <name>vorlund::ShownBoard</name>
+    <message>
+        <source>Mines left</source>
+        <translation>Minas restantes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>cerrada</translation>
+    </message>
+    <message>
+        <source>flagged</source>
+        <translation>con bandera</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>signo de interrogación</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <extracomment>The mine whose opening lost the game.</extracomment>
+        <translation>mina explotada</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <extracomment>A flag on a cell without a mine, shown when the game is lost.</extracomment>
+        <translation>bandera errónea</translation>
+    </message>
+    <message>
+        <source>1 mine around</source>
+        <extracomment>An opened cell and the number it shows.</extracomment>
+        <translation>1 mina alrededor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mines around</source>
+        <translation>
+            <numerusform>%n mina alrededor</numerusform>
+            <numerusform>%n minas alrededor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>A cell of the field: what it shows, then where it lies, counted from 1 at the top left.</extracomment>
+        <translation>%1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>The face over the field, a button named for how the game goes.</extracomment>
+        <translation>en juego</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <extracomment>A mouse button is held down on the field.</extracomment>
+        <translation>botón pulsado</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>partida perdida</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>partida ganada</translation>
+    </message>
+</context>
+<context>
     <name>vorlund::Vorlund2</name>
     <message>
         <source>&amp;Game</source>
@@ -306,7 +386,7 @@ Repara o elimina el archivo y vuelve a iniciar el juego.</translation>
     </message>
     <message>
         <source>Beginner :</source>
-        <extracomment>The row captions; each must fit 65 pixels in the dialog&apos;s font.</extracomment>
+        <extracomment>The row captions; in the dialog&apos;s font each fits 65 pixels, or widens its label up to the time beside it (96 pixels).</extracomment>
         <translation>Principiante:</translation>
     </message>
     <message>
@@ -329,12 +409,29 @@ Repara o elimina el archivo y vuelve a iniciar el juego.</translation>
         <source>Are you sure you want to reset the Best Time Scores?</source>
         <translation>¿Seguro que quieres borrar los mejores tiempos?</translation>
     </message>
+    <message>
+        <source>Beginner record holder</source>
+        <translation>plusmarquista de Principiante</translation>
+    </message>
+    <message>
+        <source>Intermediate record holder</source>
+        <translation>plusmarquista de Intermedio</translation>
+    </message>
+    <message>
+        <source>Expert record holder</source>
+        <translation>plusmarquista de Experto</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>What a screen reader says of a level without a best time.</extracomment>
+        <translation>sin tiempo</translation>
+    </message>
 </context>
 <context>
     <name>vorlund::frmCustom</name>
     <message>
         <source>Custom Fields Entry</source>
-        <translation>Campo personalizado</translation>
+        <translation>Tablero personalizado</translation>
     </message>
     <message>
         <source>&amp;Height</source>

@@ -110,7 +110,7 @@ Raison&#x202f;: %2</translation>
     </message>
     <message>
         <source>The settings file&apos;s item %1 (%2) is not %3.</source>
-        <translation>L’élément %1 (%2) du fichier de réglages n’est pas %3.</translation>
+        <translation>L’élément %1 (%2) du fichier de réglages est invalide&#x202f;: %3 est attendu.</translation>
     </message>
     <message>
         <source>The number in the settings file&apos;s item %1 (%2) does not fit in %3 bits.</source>
@@ -216,6 +216,86 @@ Réparez ou supprimez le fichier, puis relancez le jeu.</translation>
     </message>
 </context>
 <context>
+    <name>vorlund::ShownBoard</name>
+    <message>
+        <source>Mines left</source>
+        <translation>Mines restantes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fermée</translation>
+    </message>
+    <message>
+        <source>flagged</source>
+        <translation>drapeau</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>point d’interrogation</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <extracomment>The mine whose opening lost the game.</extracomment>
+        <translation>mine explosée</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <extracomment>A flag on a cell without a mine, shown when the game is lost.</extracomment>
+        <translation>drapeau erroné</translation>
+    </message>
+    <message>
+        <source>1 mine around</source>
+        <extracomment>An opened cell and the number it shows.</extracomment>
+        <translation>1 mine voisine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mines around</source>
+        <translation>
+            <numerusform>%n mine voisine</numerusform>
+            <numerusform>%n mines voisines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>A cell of the field: what it shows, then where it lies, counted from 1 at the top left.</extracomment>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>The face over the field, a button named for how the game goes.</extracomment>
+        <translation>partie en cours</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <extracomment>A mouse button is held down on the field.</extracomment>
+        <translation>bouton enfoncé</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>partie perdue</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>partie gagnée</translation>
+    </message>
+</context>
+<context>
     <name>vorlund::Vorlund2</name>
     <message>
         <source>&amp;Game</source>
@@ -223,7 +303,7 @@ Réparez ou supprimez le fichier, puis relancez le jeu.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Nouvelle</translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Start over</source>
@@ -306,7 +386,7 @@ Réparez ou supprimez le fichier, puis relancez le jeu.</translation>
     </message>
     <message>
         <source>Beginner :</source>
-        <extracomment>The row captions; each must fit 65 pixels in the dialog&apos;s font.</extracomment>
+        <extracomment>The row captions; in the dialog&apos;s font each fits 65 pixels, or widens its label up to the time beside it (96 pixels).</extracomment>
         <translation>Débutant&#x202f;:</translation>
     </message>
     <message>
@@ -329,12 +409,29 @@ Réparez ou supprimez le fichier, puis relancez le jeu.</translation>
         <source>Are you sure you want to reset the Best Time Scores?</source>
         <translation>Voulez-vous vraiment réinitialiser les meilleurs temps&#x202f;?</translation>
     </message>
+    <message>
+        <source>Beginner record holder</source>
+        <translation>détenteur du record Débutant</translation>
+    </message>
+    <message>
+        <source>Intermediate record holder</source>
+        <translation>détenteur du record Intermédiaire</translation>
+    </message>
+    <message>
+        <source>Expert record holder</source>
+        <translation>détenteur du record Expert</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>What a screen reader says of a level without a best time.</extracomment>
+        <translation>aucun temps</translation>
+    </message>
 </context>
 <context>
     <name>vorlund::frmCustom</name>
     <message>
         <source>Custom Fields Entry</source>
-        <translation>Champ personnalisé</translation>
+        <translation>Grille personnalisée</translation>
     </message>
     <message>
         <source>&amp;Height</source>

@@ -110,7 +110,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>The settings file&apos;s item %1 (%2) is not %3.</source>
-        <translation>La voce %1 (%2) del file delle impostazioni non è %3.</translation>
+        <translation>La voce %1 (%2) del file delle impostazioni non è valida: è atteso %3.</translation>
     </message>
     <message>
         <source>The number in the settings file&apos;s item %1 (%2) does not fit in %3 bits.</source>
@@ -216,6 +216,86 @@ Correggi o elimina il file, poi avvia di nuovo il gioco.</translation>
     </message>
 </context>
 <context>
+    <name>vorlund::ShownBoard</name>
+    <message>
+        <source>Mines left</source>
+        <translation>Mine rimaste</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>coperta</translation>
+    </message>
+    <message>
+        <source>flagged</source>
+        <translation>con bandierina</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>punto interrogativo</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <extracomment>The mine whose opening lost the game.</extracomment>
+        <translation>mina esplosa</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <extracomment>A flag on a cell without a mine, shown when the game is lost.</extracomment>
+        <translation>bandierina sbagliata</translation>
+    </message>
+    <message>
+        <source>1 mine around</source>
+        <extracomment>An opened cell and the number it shows.</extracomment>
+        <translation>1 mina vicina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mines around</source>
+        <translation>
+            <numerusform>%n mina vicina</numerusform>
+            <numerusform>%n mine vicine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>A cell of the field: what it shows, then where it lies, counted from 1 at the top left.</extracomment>
+        <translation>%1, riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>The face over the field, a button named for how the game goes.</extracomment>
+        <translation>partita in corso</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <extracomment>A mouse button is held down on the field.</extracomment>
+        <translation>tasto premuto</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>partita persa</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>partita vinta</translation>
+    </message>
+</context>
+<context>
     <name>vorlund::Vorlund2</name>
     <message>
         <source>&amp;Game</source>
@@ -306,7 +386,7 @@ Correggi o elimina il file, poi avvia di nuovo il gioco.</translation>
     </message>
     <message>
         <source>Beginner :</source>
-        <extracomment>The row captions; each must fit 65 pixels in the dialog&apos;s font.</extracomment>
+        <extracomment>The row captions; in the dialog&apos;s font each fits 65 pixels, or widens its label up to the time beside it (96 pixels).</extracomment>
         <translation>Principiante:</translation>
     </message>
     <message>
@@ -328,6 +408,23 @@ Correggi o elimina il file, poi avvia di nuovo il gioco.</translation>
     <message>
         <source>Are you sure you want to reset the Best Time Scores?</source>
         <translation>Vuoi davvero azzerare i tempi migliori?</translation>
+    </message>
+    <message>
+        <source>Beginner record holder</source>
+        <translation>detentore del record Principiante</translation>
+    </message>
+    <message>
+        <source>Intermediate record holder</source>
+        <translation>detentore del record Intermedio</translation>
+    </message>
+    <message>
+        <source>Expert record holder</source>
+        <translation>detentore del record Esperto</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>What a screen reader says of a level without a best time.</extracomment>
+        <translation>nessun tempo</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,86 @@ Herstel of verwijder het bestand en start het spel daarna opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>vorlund::ShownBoard</name>
+    <message>
+        <source>Mines left</source>
+        <translation>Resterende mijnen</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconden</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>dicht</translation>
+    </message>
+    <message>
+        <source>flagged</source>
+        <translation>met vlag</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>vraagteken</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mijn</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <extracomment>The mine whose opening lost the game.</extracomment>
+        <translation>ontplofte mijn</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <extracomment>A flag on a cell without a mine, shown when the game is lost.</extracomment>
+        <translation>verkeerde vlag</translation>
+    </message>
+    <message>
+        <source>1 mine around</source>
+        <extracomment>An opened cell and the number it shows.</extracomment>
+        <translation>1 aangrenzende mijn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mines around</source>
+        <translation>
+            <numerusform>%n aangrenzende mijn</numerusform>
+            <numerusform>%n aangrenzende mijnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>A cell of the field: what it shows, then where it lies, counted from 1 at the top left.</extracomment>
+        <translation>%1, rij %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>The face over the field, a button named for how the game goes.</extracomment>
+        <translation>spel bezig</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <extracomment>A mouse button is held down on the field.</extracomment>
+        <translation>ingedrukt</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+</context>
+<context>
     <name>vorlund::Vorlund2</name>
     <message>
         <source>&amp;Game</source>
@@ -227,7 +307,7 @@ Herstel of verwijder het bestand en start het spel daarna opnieuw.</translation>
     </message>
     <message>
         <source>&amp;Start over</source>
-        <translation>&amp;Herstarten</translation>
+        <translation>Opnieuw s&amp;pelen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -306,7 +386,7 @@ Herstel of verwijder het bestand en start het spel daarna opnieuw.</translation>
     </message>
     <message>
         <source>Beginner :</source>
-        <extracomment>The row captions; each must fit 65 pixels in the dialog&apos;s font.</extracomment>
+        <extracomment>The row captions; in the dialog&apos;s font each fits 65 pixels, or widens its label up to the time beside it (96 pixels).</extracomment>
         <translation>Beginner:</translation>
     </message>
     <message>
@@ -328,6 +408,23 @@ Herstel of verwijder het bestand en start het spel daarna opnieuw.</translation>
     <message>
         <source>Are you sure you want to reset the Best Time Scores?</source>
         <translation>Weet je zeker dat je de beste tijden wilt wissen?</translation>
+    </message>
+    <message>
+        <source>Beginner record holder</source>
+        <translation>recordhouder Beginner</translation>
+    </message>
+    <message>
+        <source>Intermediate record holder</source>
+        <translation>recordhouder Gevorderd</translation>
+    </message>
+    <message>
+        <source>Expert record holder</source>
+        <translation>recordhouder Expert</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>What a screen reader says of a level without a best time.</extracomment>
+        <translation>geen tijd</translation>
     </message>
 </context>
 <context>
@@ -355,7 +452,7 @@ Herstel of verwijder het bestand en start het spel daarna opnieuw.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Afbreken</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 </TS>

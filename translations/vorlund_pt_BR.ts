@@ -110,7 +110,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>The settings file&apos;s item %1 (%2) is not %3.</source>
-        <translation>O item %1 (%2) do arquivo de configurações não é %3.</translation>
+        <translation>O item %1 (%2) do arquivo de configurações é inválido: esperava-se %3.</translation>
     </message>
     <message>
         <source>The number in the settings file&apos;s item %1 (%2) does not fit in %3 bits.</source>
@@ -212,7 +212,87 @@ Corrija ou remova o arquivo e inicie o jogo novamente.</translation>
     </message>
     <message>
         <source>Put the file into one of them, or reinstall Vorlund, and choose Help Topics (F1) again.</source>
-        <translation>Coloque o arquivo em um desses locais ou reinstale o Vorlund, e escolha Tópicos da Ajuda (F1) novamente.</translation>
+        <translation>Coloque o arquivo em um desses locais ou reinstale o Vorlund, e escolha Tópicos da ajuda (F1) novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlund::ShownBoard</name>
+    <message>
+        <source>Mines left</source>
+        <translation>Minas restantes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fechada</translation>
+    </message>
+    <message>
+        <source>flagged</source>
+        <translation>com bandeira</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>ponto de interrogação</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>exploded mine</source>
+        <extracomment>The mine whose opening lost the game.</extracomment>
+        <translation>mina explodida</translation>
+    </message>
+    <message>
+        <source>wrong flag</source>
+        <extracomment>A flag on a cell without a mine, shown when the game is lost.</extracomment>
+        <translation>bandeira errada</translation>
+    </message>
+    <message>
+        <source>1 mine around</source>
+        <extracomment>An opened cell and the number it shows.</extracomment>
+        <translation>1 mina ao redor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mines around</source>
+        <translation>
+            <numerusform>%n mina ao redor</numerusform>
+            <numerusform>%n minas ao redor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <extracomment>A cell of the field: what it shows, then where it lies, counted from 1 at the top left.</extracomment>
+        <translation>%1, linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>playing</source>
+        <extracomment>The face over the field, a button named for how the game goes.</extracomment>
+        <translation>em jogo</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <extracomment>A mouse button is held down on the field.</extracomment>
+        <translation>botão pressionado</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>jogo perdido</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>jogo ganho</translation>
     </message>
 </context>
 <context>
@@ -279,7 +359,7 @@ Corrija ou remova o arquivo e inicie o jogo novamente.</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation>&amp;Tópicos da Ajuda</translation>
+        <translation>&amp;Tópicos da ajuda</translation>
     </message>
     <message>
         <source>&amp;About Vorlund</source>
@@ -302,11 +382,11 @@ Corrija ou remova o arquivo e inicie o jogo novamente.</translation>
     </message>
     <message>
         <source>Best Vorlunds</source>
-        <translation>Os melhores jogadores de Vorlund</translation>
+        <translation>Os melhores jogadores do Vorlund</translation>
     </message>
     <message>
         <source>Beginner :</source>
-        <extracomment>The row captions; each must fit 65 pixels in the dialog&apos;s font.</extracomment>
+        <extracomment>The row captions; in the dialog&apos;s font each fits 65 pixels, or widens its label up to the time beside it (96 pixels).</extracomment>
         <translation>Iniciante:</translation>
     </message>
     <message>
@@ -328,6 +408,23 @@ Corrija ou remova o arquivo e inicie o jogo novamente.</translation>
     <message>
         <source>Are you sure you want to reset the Best Time Scores?</source>
         <translation>Tem certeza de que deseja zerar os melhores tempos?</translation>
+    </message>
+    <message>
+        <source>Beginner record holder</source>
+        <translation>recordista Iniciante</translation>
+    </message>
+    <message>
+        <source>Intermediate record holder</source>
+        <translation>recordista Intermediário</translation>
+    </message>
+    <message>
+        <source>Expert record holder</source>
+        <translation>recordista Avançado</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>What a screen reader says of a level without a best time.</extracomment>
+        <translation>sem tempo</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,7 @@ Vorlund2::Vorlund2(SettingsFile settings, Feedback* feedback, QWidget* parent)
       settings_(std::move(settings)) {
   setObjectName(QStringLiteral("Vorlund2"));
   setWindowTitle(QStringLiteral("Vorlund2"));
+  setAccessibleName(QStringLiteral("Vorlund"));
   setWindowIcon(QIcon(QPixmap::fromImage(StoredPicture(QStringLiteral("Icon")))));
   // A fixed frame: it can be minimised, not resized or maximised.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,6 +50,7 @@ Vorlund2::Vorlund2(SettingsFile settings, Feedback* feedback, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   surface_ = new Surface(this);
   setCentralWidget(surface_);
+  shown_ = new ShownBoard(surface_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   surface_->onMouseDown = [this](Qt::MouseButton b, int x, int y) { MouseDown(b, x, y); };
   surface_->onMouseUp = [this](Qt::MouseButton b, int x, int y) { MouseUp(b, x, y); };
@@ -375,6 +377,7 @@ void Vorlund2::SetupBoard() {
   const int sw = surface_->width(), sh = surface_->height();
   DrawBevel(12, 12, sw - 24, sh - 24, 8, 2);
   setVisible(true);
+  shown_->NewBoard(game_.FieldWidth, game_.FieldHeight, layout_, sprites_);
   game_.NewGame();
   surface_->refresh();
 }
@@ -408,6 +411,7 @@ void Vorlund2::DrawBevel(double x0, double y0, double w0, double h0, double g0, 
 // ---- what the model asks of the window ------------------------------------------------------
 
 void Vorlund2::DrawCell(int16_t index, Picture picture) {
+  shown_->Cell(index, picture);
   const int w = game_.FieldWidth;
   surface_->drawPicture((index % w) * sprites_.CellWidth + layout_.BoardLeft,
                         (index / w) * sprites_.CellHeight + layout_.BoardTop,
@@ -415,10 +419,12 @@ void Vorlund2::DrawCell(int16_t index, Picture picture) {
 }
 
 void Vorlund2::DrawFace(Face face) {
+  shown_->Face(face);
   surface_->drawPicture(layout_.FaceLeft, layout_.FaceTop, sprites_.face(face));
 }
 
 void Vorlund2::DrawMineCounter() {
+  shown_->MineCounter(game_.MinesLeft);
   const int v = game_.MinesLeft;
   const int a = std::abs(v);
   const int left = layout_.MineCounterLeft, top = layout_.MineCounterTop, dw = sprites_.DigitWidth;
@@ -429,6 +435,7 @@ void Vorlund2::DrawMineCounter() {
 }
 
 void Vorlund2::DrawTimer() {
+  shown_->Timer(game_.Seconds);
   const int s = game_.Seconds;
   const int left = layout_.TimerLeft, top = layout_.TimerTop, dw = sprites_.DigitWidth;
   surface_->drawPicture(left, top, sprites_.PicDigit[(s / 100) % 10]);

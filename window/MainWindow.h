@@ -12,6 +12,7 @@
 #include "dialogs/Feedback.h"
 #include "model/Game.h"
 #include "records/SettingsFile.h"
+#include "window/Accessibility.h"
 #include "window/Layout.h"
 #include "window/Sprites.h"
 #include "window/Surface.h"
@@ -74,6 +75,7 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   const Layout& gameLayout() const { return layout_; }
   const SpriteSet& sprites() const { return sprites_; }
   Surface* surface() const { return surface_; }
+  const ShownBoard& shownBoard() const { return *shown_; }
   QTimer& timer() { return timer1_; }
   QString settingsPath() const { return settings_.path(); }
   const SettingsFile& settingsFile() const { return settings_; }
@@ -110,6 +112,8 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   SpriteSet sprites_;
   Layout layout_;
   Surface* surface_ = nullptr;
+  // What the surface shows, for assistive technology.
+  ShownBoard* shown_ = nullptr;
   QTimer timer1_;
   bool firstTickDone_ = false;
   // The clock was counting when the window was minimised, and goes on when it is restored.
