@@ -54,6 +54,8 @@ done | sort -u >"$tmp/palette"
 mkdir -p "$tmp/bin" "$tmp/cfg" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 cp "$exe" "$tmp/bin/vorlund" || fail "cannot copy $exe"
+# The pointer runs as the player, who may not read the source folder.
+cp "$src/tests/support/virtual_pointer.py" "$tmp/bin/" || fail "cannot copy the virtual pointer"
 # Beginner, no question marks, so that a second right press takes a flag away.
 printf '%s\r\n' '0,8,8,10,#FALSE#,0,0,999,999,999,"","","",#FALSE#,#FALSE#' >"$tmp/bin/Vorlund.vld"
 # An output whose size divides by both scales, 1120 x 896 and 800 x 640 logical pixels: sway
@@ -135,7 +137,7 @@ until_flagged() {
 }
 # The headless compositor has no input devices: a pointer of the virtual pointer protocol, kept
 # while the test runs, gives its seat one.
-coproc pointer { exec_as_player python3 "$src/tests/support/virtual_pointer.py" 2>"$tmp/pointer.log"; }
+coproc pointer { exec_as_player python3 "$tmp/bin/virtual_pointer.py" 2>"$tmp/pointer.log"; }
 read -r -t 10 answer <&"${pointer[0]}" && [[ $answer == ready ]] ||
   fail "no virtual pointer: $(cat "$tmp/pointer.log")"
 # A right press at the centre of device pixel X Y of the window, in the output's logical pixels.
