@@ -12,7 +12,6 @@ set -u
 exe=${1:?program}
 src=${2:?source dir}
 build=${3:-}
-checker=$src/tests/support/crisp_window.py
 
 for tool in sway swaymsg grim; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -40,16 +39,13 @@ trap 'echo "FAIL: interrupted"; exit 1' INT TERM HUP
 
 # shellcheck source=support/report.sh
 source "$src/tests/support/report.sh"
+# shellcheck source=support/crisp_board.sh
+source "$src/tests/support/crisp_board.sh"
 logs=("$tmp"/game.log "$tmp"/sway.log)
 shot=$tmp/shot.png
 id=org.vorlund.Vorlund
 columns=8 rows=8
-
-# Every colour the pictures and the frame use: those of the 1x files.
-for f in "$src"/assets/*.png; do
-  convert "$f" -alpha off -unique-colors -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
-done | sort -u >"$tmp/palette"
-[[ -s $tmp/palette ]] || fail "no colours read from $src/assets"
+palette_of "$src/assets" "$tmp/palette" || fail "no colours read from $src/assets"
 
 mkdir -p "$tmp/bin" "$tmp/cfg" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
@@ -115,7 +111,7 @@ if ! grep -qE '\->.*bind\(.*"wp_fractional_scale_manager_v1"' "$tmp/game.log"; t
   exit 77
 fi
 
-window_shot() { # crops the window's device pixels out of the output's screenshot
+capture() { # the window's device pixels, out of the output's screenshot
   as_player grim -o HEADLESS-1 "$shot" 2>"$tmp/grim.log" || fail "grim failed: $(cat "$tmp/grim.log")"
   read -r dx dy dw dh < <(python3 -c '
 import math, sys
@@ -123,17 +119,6 @@ r, x, y, w, h = map(float, sys.argv[1:])
 e = lambda v: math.floor(r * v + 0.5)
 print(e(x), e(y), e(x + w) - e(x), e(y + h) - e(y))' "$r" "$x" "$y" "$w" "$h")
   convert "$shot[${dw}x${dh}+${dx}+${dy}]" +repage -depth 8 "ppm:$tmp/window.ppm"
-}
-flagged() { python3 "$checker" flags "$tmp/window.ppm" "$r" $columns $rows; }
-until_flagged() {
-  local until=$((SECONDS + 5)) now
-  while :; do
-    window_shot
-    now=$(flagged)
-    [[ $now == "$*" ]] && return 0
-    ((SECONDS >= until || SECONDS >= deadline)) && { echo "$now"; return 1; }
-    sleep 0.05
-  done
 }
 # The headless compositor has no input devices: a pointer of the virtual pointer protocol, kept
 # while the test runs, gives its seat one.
@@ -174,36 +159,9 @@ for r in 1.25 1.75; do
   [[ $scale == "$r" ]] || fail "the compositor has the window on an output of scale ${scale:-none}, not $r"
   [[ $x == 400 && $y == 300 ]] || fail "the compositor has the window at $x,$y, not at 400,300"
 
-  ready=''
-  for ((i = 0; i < 50; i++)); do
-    window_shot
-    if python3 "$checker" check "$tmp/window.ppm" "$r" "$tmp/palette" $columns $rows >"$tmp/check.log"; then
-      ready=1
-      break
-    fi
-    sleep 0.1
-  done
-  sed 's/^/  /' "$tmp/check.log"
-  [[ -n $ready ]] || fail "scale $r: the output does not show the board crisply (above)"
+  shows_crisp_board || fail "scale $r: the output does not show the board crisply (above)"
   ok "scale $r: the window at $x,$y of the output, no mixed pixel, the same edges in every cell, an even pitch"
-
-  presses=0
-  for cell in $(seq 24 31) $(seq 3 8 63); do
-    read -r left top right bottom < <(python3 "$checker" box "$tmp/window.ppm" "$r" $columns $rows "$cell")
-    if ((cell >= 24 && cell <= 31)); then
-      first="$left $(((top + bottom) / 2))" last="$right $(((top + bottom) / 2))"
-    else
-      first="$(((left + right) / 2)) $top" last="$(((left + right) / 2)) $bottom"
-    fi
-    # shellcheck disable=SC2086
-    press $first
-    got=$(until_flagged "$cell") || fail "scale $r: a press on device pixel $first flags '$got', not cell $cell"
-    # shellcheck disable=SC2086
-    press $last
-    got=$(until_flagged) || fail "scale $r: a press on device pixel $last leaves '$got' flagged, not cell $cell clear"
-    presses=$((presses + 2))
-  done
-  ok "scale $r: $presses presses on the edge pixels of 16 cells each land on their cell"
+  presses_land_on_their_cells
 done
 
 kill -TERM "$gpid"

@@ -10,7 +10,6 @@ set -u
 exe=${1:?program}
 src=${2:?source dir}
 build=${3:-}
-checker=$src/tests/support/crisp_window.py
 
 for tool in Xvfb xdotool import convert xdpyinfo timeout python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -33,22 +32,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'echo "FAIL: interrupted"; exit 1' INT TERM HUP
 
-fail() {
-  echo "FAIL: $*"
-  [[ -s $tmp/game.log ]] && { echo "--- program output:"; tail -n 20 "$tmp/game.log"; }
-  if [[ -n $build && -d $build && -f $tmp/shot.png ]]; then
-    cp "$tmp/shot.png" "$build/test_fractional_x11.failed.png" &&
-      echo "last screenshot: $build/test_fractional_x11.failed.png"
-  fi
-  exit 1
-}
-ok() { echo "ok: $*"; }
-
-# Every colour the pictures and the frame use: those of the 1x files.
-for f in "$src"/assets/*.png; do
-  convert "$f" -alpha off -unique-colors -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
-done | sort -u >"$tmp/palette"
-[[ -s $tmp/palette ]] || fail "no colours read from $src/assets"
+# shellcheck source=support/report.sh
+source "$src/tests/support/report.sh"
+# shellcheck source=support/crisp_board.sh
+source "$src/tests/support/crisp_board.sh"
+logs=("$tmp"/game.log)
+shot=$tmp/shot.png
+palette_of "$src/assets" "$tmp/palette" || fail "no colours read from $src/assets"
 
 mkdir -p "$tmp/bin" "$tmp/cfg" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
@@ -63,24 +53,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 settings='0,8,8,10,#FALSE#,1500,1500,999,999,999,"","","",#FALSE#,#FALSE#'
 columns=8 rows=8
 
-shot() {
-  timeout 10 import -window "$wid" "$tmp/shot.png" 2>"$tmp/import.log" ||
+capture() {
+  timeout 10 import -window "$wid" "$shot" 2>"$tmp/import.log" ||
     fail "cannot take a screenshot: $(cat "$tmp/import.log")"
-  convert "$tmp/shot.png" -depth 8 "ppm:$tmp/shot.ppm" || fail "cannot read the screenshot"
+  convert "$shot" -depth 8 "ppm:$tmp/window.ppm" || fail "cannot read the screenshot"
 }
-flagged() { python3 "$checker" flags "$tmp/shot.ppm" "$r" $columns $rows; }
-# Polls the window until the cells flagged are the ones given (a list of indices, or nothing).
-until_flagged() {
-  local until=$((SECONDS + 5)) now
-  while :; do
-    shot
-    now=$(flagged)
-    [[ $now == "$*" ]] && return 0
-    ((SECONDS >= until || SECONDS >= deadline)) && { echo "$now"; return 1; }
-    sleep 0.05
-  done
-}
-# A right press on device pixel X Y of the window.
 press() {
   timeout 5 xdotool mousemove --window "$wid" "$1" "$2" click 3 || fail "xdotool cannot click"
 }
@@ -96,38 +73,9 @@ for r in 1.25 1.5 1.75 2.5; do
   done
   [[ -n $wid ]] || fail "no visible window titled Vorlund2 at ratio $r"
 
-  # The fresh board, once the first game is drawn: the face is in it.
-  ready=''
-  for ((i = 0; i < 50; i++)); do
-    shot
-    if python3 "$checker" check "$tmp/shot.ppm" "$r" "$tmp/palette" $columns $rows >"$tmp/check.log"; then
-      ready=1
-      break
-    fi
-    sleep 0.1
-  done
-  sed 's/^/  /' "$tmp/check.log"
-  [[ -n $ready ]] || fail "ratio $r: the window does not show the board crisply (above)"
+  shows_crisp_board || fail "ratio $r: the window does not show the board crisply (above)"
   ok "ratio $r: no mixed pixel, the same edges in every cell, an even pitch"
-
-  # Presses on the first and the last device pixel of each cell along row 3 and column 3.
-  presses=0
-  for cell in $(seq 24 31) $(seq 3 8 63); do
-    read -r left top right bottom < <(python3 "$checker" box "$tmp/shot.ppm" "$r" $columns $rows "$cell")
-    if ((cell >= 24 && cell <= 31)); then
-      first="$left $(((top + bottom) / 2))" last="$right $(((top + bottom) / 2))"
-    else
-      first="$(((left + right) / 2)) $top" last="$(((left + right) / 2)) $bottom"
-    fi
-    # shellcheck disable=SC2086
-    press $first
-    got=$(until_flagged "$cell") || fail "ratio $r: a press on device pixel $first flags '$got', not cell $cell"
-    # shellcheck disable=SC2086
-    press $last
-    got=$(until_flagged) || fail "ratio $r: a press on device pixel $last leaves '$got' flagged, not cell $cell clear"
-    presses=$((presses + 2))
-  done
-  ok "ratio $r: $presses presses on the edge pixels of 16 cells each land on their cell"
+  presses_land_on_their_cells
 
   end_process "$gpid"
   gpid=''
