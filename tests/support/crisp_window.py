@@ -4,7 +4,7 @@ and checks what the window shows against the one rounding of the layout: a logic
 surface lies on the window's device pixel edge round(ratio * (top + x)), a half going up, where
 top is the surface's top in the window's logical pixels (the menu bar's height).
 
-  crisp_window.py check SHOT.ppm RATIO PALETTE COLUMNS ROWS
+  crisp_window.py check SHOT.ppm RATIO PALETTE COLUMNS ROWS [big]
       the surface's pixels are all colours of the palette (a file of RRGGBB lines): none a mix;
       every closed cell of the board shows the same edges; the cells' pitch varies by a device
       pixel at most, and the cell edges found in the picture are the rounding's.
@@ -13,12 +13,18 @@ top is the surface's top in the window's logical pixels (the menu bar's height).
   crisp_window.py box SHOT.ppm RATIO COLUMNS ROWS CELL
       prints the device pixels of the cell's box in the window: left top right bottom.
 
-Beginner-sized boards of the normal pictures: cells 15 pixels, the board at (13, 58).
+Boards of the normal pictures (cells 15 pixels, the board at (13, 58)), or with "big" after the
+board's size, of the big ones (19 pixels, at (13, 68)).
 """
 import math
 import sys
 
 CELL, BOARD_LEFT, BOARD_TOP, COUNTER = 15, 13, 58, 25
+
+
+def use_big_pictures():
+    global CELL, BOARD_TOP, COUNTER
+    CELL, BOARD_TOP, COUNTER = 19, 68, 35
 WHITE, BLACK, RED, FACE = (255, 255, 255), (0, 0, 0), (255, 0, 0), (0xB7, 0xB7, 0xB7)
 
 
@@ -139,6 +145,9 @@ def check(w, palette):
 
 def main(argv):
     mode = argv[1]
+    if argv[-1] == "big":
+        use_big_pictures()
+        argv = argv[:-1]
     if mode == "check":
         shot, ratio, palette, columns, rows = argv[2], float(argv[3]), argv[4], int(argv[5]), int(argv[6])
         with open(palette) as f:
