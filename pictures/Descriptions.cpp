@@ -147,8 +147,8 @@ void Opened(Canvas& c, bool big, int n = 15) {
 
 // A bold digit in a w x h box: every stroke, straight or curved, has the weight s. The middle bar
 // spans rows mid to mid + s; outer corners are rounded with radius r, which on the 1x grid only
-// trims the corner pixels and at larger sizes makes the bowls round, the inner curve concentric
-// with the outer one so the stroke keeps its weight around it.
+// trims the corner pixels and at larger sizes makes the bowls round, each inner curve concentric
+// with its outer one so the stroke keeps its weight around it.
 struct Glyph {
   double w, h, s, mid, r;
 };
@@ -204,8 +204,10 @@ Shape NumberShape(const Canvas& c, int n, const GlyphGrid& p) {
       return arch | slant | Box(x0, y1 - s, x1, y1);
     }
     case 3: {
-      const Shape upper = RoundBox(x0, y0, x1, mb, 0, r, r, 0) - Box(x0 - 1, y0 + s, x1 - s, m);
-      const Shape lower = RoundBox(x0, m, x1, y1, 0, r, r, 0) - Box(x0 - 1, mb, x1 - s, y1 - s);
+      const Shape upper =
+          RoundBox(x0, y0, x1, mb, 0, r, r, 0) - RoundBox(x0 - 1, y0 + s, x1 - s, m, 0, q, q, 0);
+      const Shape lower =
+          RoundBox(x0, m, x1, y1, 0, r, r, 0) - RoundBox(x0 - 1, mb, x1 - s, y1 - s, 0, q, q, 0);
       return ((upper | lower) - Box(x0 - 1, m, x0 + s, mb)) - notch(x1);
     }
     case 4: {
@@ -214,11 +216,13 @@ Shape NumberShape(const Canvas& c, int n, const GlyphGrid& p) {
     }
     case 5: {
       const Shape top = Box(x0, y0, x1, y0 + s) | Box(x0, y0, x0 + s, mb);
-      const Shape lower = RoundBox(x0, m, x1, y1, 0, r, r, 0) - Box(x0 - 1, mb, x1 - s, y1 - s);
+      const Shape lower =
+          RoundBox(x0, m, x1, y1, 0, r, r, 0) - RoundBox(x0 - 1, mb, x1 - s, y1 - s, 0, q, q, 0);
       return top | lower;
     }
     case 6: {
-      const Shape top = RoundBox(x0, y0, x1, mb, r, 0, 0, 0) - Box(x0 + s, y0 + s, x1 + 1, mb + 1);
+      const Shape top = RoundBox(x0, y0, x1, mb, r, 0, 0, 0) -
+                        RoundBox(x0 + s, y0 + s, x1 + 1, mb + 1, q, 0, 0, 0);
       return top | bowl(m, y1);
     }
     case 7: {

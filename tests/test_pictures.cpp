@@ -387,6 +387,37 @@ class TestPictures : public QObject {
     }
   }
 
+  // At 2x and 3x the curves are drawn from the shapes, a device pixel at a time, not the 1x
+  // staircase enlarged: along them many k x k blocks of the 1x grid hold two colours (an
+  // enlarged picture has none).
+  void curvesStepByOneDevicePixel_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key :
+         {"Bomb", "Cell6", "Cell8", "QMark", "HappyFace", "SurprisedFace", "SadFace", "CoolFace"}) {
+      QTest::newRow(key) << QString(key);
+      QTest::newRow(qPrintable(QString("Big") + key)) << QString("Big") + key;
+    }
+  }
+
+  void curvesStepByOneDevicePixel() {
+    QFETCH(QString, key);
+    for (int k : {2, 3}) {
+      const QImage img = load(key, k);
+      int split = 0;
+      for (int by = 0; by + k <= img.height(); by += k)
+        for (int bx = 0; bx + k <= img.width(); bx += k) {
+          bool one = true;
+          for (int y = by; y < by + k && one; ++y)
+            for (int x = bx; x < bx + k && one; ++x) one = img.pixel(x, y) == img.pixel(bx, by);
+          split += !one;
+        }
+      QVERIFY2(
+          split >= 10,
+          qPrintable(
+              QStringLiteral("%1 at %2x: %3 blocks of two colours").arg(key).arg(k).arg(split)));
+    }
+  }
+
   void closedCellsAreRaised_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QRgb>("face");
