@@ -74,22 +74,6 @@ ok "sway (pid $sway_pid) on $WAYLAND_DISPLAY, HEADLESS-1 at scale 1.25"
   ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" ./vorlund) >"$tmp/game.log" 2>&1 &
 gpid=$!
 
-# The window's place from sway's tree: within the output, in its logical pixels.
-where() {
-  as_player swaymsg -t get_tree -r | python3 -c '
-import json, sys
-pid = int(sys.argv[1])
-def find(node, output):
-    if node.get("type") == "output":
-        output = node
-    if node.get("pid") == pid and node.get("app_id") is not None:
-        r, o = node["rect"], output["rect"]
-        print(output["scale"], r["x"] - o["x"], r["y"] - o["y"], r["width"], r["height"])
-        return True
-    return any(find(child, output) for child in node.get("nodes", []) + node.get("floating_nodes", []))
-find(json.load(sys.stdin), None)' "$gpid"
-}
-
 # Qt must have bound the fractional-scale protocol and taken the scale sent: preferred_scale
 # counts in 120ths.
 preferred() { # SCALE: whether the client log has the event for it
@@ -153,7 +137,7 @@ for r in 1.25 1.75; do
   ok "Qt took the preferred scale $r the compositor sent (the protocol's preferred_scale event)"
   scale=''
   for ((i = 0; i < 50; i++)); do
-    read -r scale x y w h < <(where) && [[ $scale == "$r" && $x == 400 && $y == 300 ]] && break
+    read -r _ scale x y w h _ < <(sway_window "$gpid") && [[ $scale == "$r" && $x == 400 && $y == 300 ]] && break
     sleep 0.1
   done
   [[ $scale == "$r" ]] || fail "the compositor has the window on an output of scale ${scale:-none}, not $r"
