@@ -90,19 +90,21 @@ Image Icon(int size) {
   const int margin = std::max(1, static_cast<int>(std::lround(size / 24.0)));
   const double s = (size - 2 * margin) / (Bottom - Top);
   const double ox = (size - (Right - Left) * s) / 2 - Left * s, oy = margin - Top * s;
+  auto at = [&](double u, double v) { return Point{ox + u * s, oy + v * s}; };
   auto place = [&](std::vector<Point> points) {
-    for (Point& p : points) p = {ox + p.x * s, oy + p.y * s};
+    for (Point& p : points) p = at(p.x, p.y);
     return points;
   };
-  Shape knight = Polygon(place(Knight()[0]));
-  for (size_t i = 1; i < Knight().size(); ++i) knight = knight | Polygon(place(Knight()[i]));
+  const std::vector<std::vector<Point>> parts = Knight();
+  Shape knight = Polygon(place(parts[0]));
+  for (size_t i = 1; i < parts.size(); ++i) knight = knight | Polygon(place(parts[i]));
   const Shape shade = Polygon(place(Shade()));
   // The outline: the knight's pixels that lie within `line` pixels of one outside it.
   const int line = std::max(1, size / 32);
   auto inside = [&](int x, int y) {
     return x >= 0 && y >= 0 && x < size && y < size && knight.holds(x + 0.5, y + 0.5);
   };
-  auto at = [&](int x, int y) -> uint32_t& {
+  auto pixel = [&](int x, int y) -> uint32_t& {
     return image.pixels[static_cast<size_t>(y) * size + x];
   };
   for (int y = 0; y < size; ++y)
@@ -112,27 +114,27 @@ Image Icon(int size) {
       for (int dy = -line; dy <= line && !edge; ++dy)
         for (int dx = -line; dx <= line && !edge; ++dx)
           edge = dx * dx + dy * dy <= line * line && !inside(x + dx, y + dy);
-      at(x, y) = edge ? Black : shade.holds(x + 0.5, y + 0.5) ? Silver : White;
+      pixel(x, y) = edge ? Black : shade.holds(x + 0.5, y + 0.5) ? Silver : White;
     }
-  auto inner = [&](const Shape& part, uint32_t colour) {
+  // Details go on the body only, never over the outline.
+  auto onBody = [&](const Shape& part, uint32_t colour) {
     for (int y = std::max(0, part.bounds.y0); y < std::min(size, part.bounds.y1); ++y)
       for (int x = std::max(0, part.bounds.x0); x < std::min(size, part.bounds.x1); ++x)
-        if (at(x, y) == White || at(x, y) == Silver)
-          if (part.holds(x + 0.5, y + 0.5)) at(x, y) = colour;
+        if ((pixel(x, y) == White || pixel(x, y) == Silver) && part.holds(x + 0.5, y + 0.5))
+          pixel(x, y) = colour;
   };
-  // The eye; where there is room, the nostril, the mane and the seam between collar and base.
-  const double eye = std::max(0.5, 3 * s);
-  inner(Disc(ox + 38 * s, oy + 29 * s, eye) |
-            Box(std::floor(ox + 38 * s), std::floor(oy + 29 * s), std::floor(ox + 38 * s) + 1,
-                std::floor(oy + 29 * s) + 1),
-        Black);
+  // The eye, at least the pixel under its centre; where there is room, the nostril, the mane
+  // and the seam between collar and base.
+  const Point eye = at(38, 29), nostril = at(19, 46);
+  const double ex = std::floor(eye.x), ey = std::floor(eye.y);
+  onBody(Disc(eye.x, eye.y, 3 * s) | Box(ex, ey, ex + 1, ey + 1), Black);
   if (size >= 48) {
-    inner(Disc(ox + 19 * s, oy + 46 * s, std::max(0.7, 2 * s)), Black);
-    inner(Stroke(place(Mane()), line), Grey);
+    onBody(Disc(nostril.x, nostril.y, std::max(0.7, 2 * s)), Black);
+    onBody(Stroke(place(Mane()), line), Grey);
   }
   if (size >= 32) {
-    const double seam = std::floor(oy + 84 * s);
-    inner(Box(0, seam, size, seam + line), Black);
+    const double seam = std::floor(at(0, 84).y);
+    onBody(Box(0, seam, size, seam + line), Black);
   }
   return image;
 }
