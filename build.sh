@@ -79,11 +79,12 @@ case "${1:-}" in
     cmake --build build/bench -j "$jobs"
     build/bench/bench/bench_model
     build/bench/bench/bench_window
-    # The press and the paint where the buffer holds three times the pixels, and where it is
-    # reduced to a fractional ratio.
-    build/bench/bench/bench_window --ratio=3 --benchmark_filter='Press|Paint'
-    build/bench/bench/bench_window --ratio=1.5 --benchmark_filter='Press|Paint'
+    # The press, the paint and a change of ratio at the other ratios the game is checked at.
+    for ratio in 1.25 1.5 1.75 2 2.5 3; do
+      build/bench/bench/bench_window --ratio=$ratio --benchmark_filter='Press|Paint|RatioChange'
+    done
     bench/startup.sh build/bench
+    bench/startup.sh build/bench 25 2
     ;;
   *)
     echo "usage: $0 run|test|bench" >&2

@@ -3,7 +3,7 @@
 // and wins. Beside it, what the start-up spends on pictures and on a whole first board.
 //   bench_window [--ratio=R] [benchmark options]
 // runs at device pixel ratio R (the toolkit's QT_SCALE_FACTOR; 1 unless given), where the back
-// buffer, the pictures and the paint are R times as large.
+// buffer, the pictures and the paint are R times as large each way.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "pictures/Pictures.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -58,13 +59,15 @@ bool WaitUntil(Pred pred, int ms) {
   return true;
 }
 
-// A window on a Custom 30 x 24 field, past its start-up tick, with the corner field laid.
-std::unique_ptr<Started> StartWindow() {
+// A window on a Custom 30 x 24 field (or as the settings line says), past its start-up tick,
+// with the corner field laid.
+std::unique_ptr<Started> StartWindow(
+    const QByteArray& settings =
+        "3,30,24,100,#TRUE#,0,0,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#") {
   auto s = std::make_unique<Started>();
   const QString path = s->dir.filePath(QStringLiteral("Vorlund.vld"));
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) ||
-      f.write("3,30,24,100,#TRUE#,0,0,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#\r\n") < 0) {
+  if (!f.open(QIODevice::WriteOnly) || f.write(settings + "\r\n") < 0) {
     s->error = QStringLiteral("cannot write the settings file");
     return s;
   }
@@ -82,8 +85,7 @@ std::unique_ptr<Started> StartWindow() {
     s->error = QStringLiteral("the window did not start");
     return s;
   }
-  const std::vector<int16_t> mines = CornerMines();
-  s->window->game().NewGameWithMines(mines);
+  if (s->window->game().CellCount() == 30 * 24) s->window->game().NewGameWithMines(CornerMines());
   QCoreApplication::processEvents();
   return s;
 }
@@ -94,17 +96,19 @@ QPoint CellPoint(Vorlund2& w, int index) {
                 (index / columns) * w.sprites().CellHeight + w.gameLayout().BoardTop + 2);
 }
 
-// Whether the buffer shows the picture over the cell. At a fractional ratio the buffer is a
-// reduction of the pictures, and the check is left to the tests.
-bool BufferShows(Vorlund2& w, int index, const QImage& picture) {
+// Whether the buffer shows the picture over the cell, as the pictures library draws it at the
+// cell's device size.
+bool BufferShows(Vorlund2& w, int index, vorlund::Sprite picture) {
   vorlund::Surface& s = *w.surface();
-  if (s.ratio() != s.pictureScale()) return true;
   s.flush();
-  const QPoint at = (CellPoint(w, index) - QPoint(2, 2)) * s.pictureScale();
-  const QImage part = s.buffer().copy(QRect(at, picture.size()));
-  for (int y = 0; y < part.height(); ++y)
-    for (int x = 0; x < part.width(); ++x)
-      if ((part.pixel(x, y) | 0xFF000000u) != (picture.pixel(x, y) | 0xFF000000u)) return false;
+  const QPoint at = CellPoint(w, index) - QPoint(2, 2);
+  const QRect box = s.deviceRect(QRect(at, QSize(w.sprites().CellWidth, w.sprites().CellHeight)));
+  const vorlund::pictures::Image drawn =
+      vorlund::pictures::Render(picture, s.ratio(), box.width(), box.height());
+  const QImage& buffer = s.buffer();
+  for (int y = 0; y < box.height(); ++y)
+    for (int x = 0; x < box.width(); ++x)
+      if ((buffer.pixel(box.x() + x, box.y() + y) | 0xFF000000u) != drawn.at(x, y)) return false;
   return true;
 }
 
@@ -138,7 +142,7 @@ void WindowWholeFieldPress(benchmark::State& state) {
     QCoreApplication::processEvents();  // each press starts with nothing left to paint
     state.ResumeTiming();
     Press(w);
-    // At a fractional ratio the reduction to the device size belongs to the press too.
+    // The pixels are made once the event is done; they belong to the press.
     w.surface()->flush();
   }
   if (const QString e = CheckWon(w); !e.isEmpty()) return state.SkipWithError(qPrintable(e));
@@ -181,15 +185,38 @@ void WindowPaintWholeSurface(benchmark::State& state) {
 }
 BENCHMARK(WindowPaintWholeSurface)->Unit(benchmark::kMicrosecond);
 
-// What start-up spends on reading the pictures from the resources.
-void LoadNormalPictures(benchmark::State& state) {
-  const int scale = vorlund::Surface::PictureScaleFor(qApp->devicePixelRatio());
-  for (auto _ : state) {
-    vorlund::SpriteSet set = vorlund::LoadSprites(false, scale);
-    benchmark::DoNotOptimize(set.CellWidth);
-  }
+// What start-up spends on drawing the pictures: the 30 of the normal set, each at the device size
+// of a box at the surface's corner.
+void DrawNormalPictures(benchmark::State& state) {
+  const qreal r = qApp->devicePixelRatio();
+  std::vector<uint32_t> pixels;
+  for (auto _ : state)
+    for (int i = 0; i < vorlund::pictures::SetSize; ++i) {
+      const auto key = static_cast<vorlund::Sprite>(i);
+      const vorlund::pictures::Size size = vorlund::pictures::DeviceSize(key, r, 0, 0);
+      pixels.resize(static_cast<size_t>(size.width) * size.height);
+      vorlund::pictures::Render(key, r, size.width, size.height, pixels.data(), size.width);
+      benchmark::DoNotOptimize(pixels.data());
+    }
 }
-BENCHMARK(LoadNormalPictures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawNormalPictures)->Unit(benchmark::kMicrosecond);
+
+// The window moved to a screen of another ratio: Expert with Big Buttons drawn again, its
+// pictures first, at a ratio a quarter above the window's own and back.
+void WindowRatioChange(benchmark::State& state) {
+  auto s = StartWindow("2,30,16,99,#TRUE#,0,0,999,999,999,\"\",\"\",\"\",#FALSE#,#TRUE#");
+  if (!s->error.isEmpty()) return state.SkipWithError(qPrintable(s->error));
+  Vorlund2& w = *s->window;
+  const qreal own = w.surface()->ratio(), other = own + 0.25;
+  bool away = false;
+  for (auto _ : state) {
+    away = !away;
+    w.surface()->setRatio(away ? other : own);
+    w.surface()->flush();
+  }
+  state.counters["ratio"] = own;
+}
+BENCHMARK(WindowRatioChange)->Unit(benchmark::kMillisecond);
 
 // A whole window start on Expert, offscreen: construction, settings, pictures, first board.
 void WindowStartExpert(benchmark::State& state) {

@@ -1,7 +1,8 @@
 // The toolkit's floor for start-up time and memory: the least a Qt Widgets program needs to show
 // the game's window — the same menu bar, a fixed frame and a back-buffered surface of the Expert
-// field's size — and nothing of the game. It quits once its first frame is painted; with --stay
-// it waits to be ended, so that it can be watched from outside exactly like the game.
+// field's size, kept in device pixels as the game keeps it — and nothing of the game. It quits once
+// its first frame is painted; with --stay it waits to be ended, so that it can be watched from
+// outside exactly like the game.
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -21,23 +22,27 @@ constexpr int SurfaceWidth = 476, SurfaceHeight = 311;
 
 class Surface : public QWidget {
  public:
-  Surface(bool quitAfterFirstFrame, QWidget* parent)
-      : QWidget(parent),
-        buffer_(SurfaceWidth, SurfaceHeight, QImage::Format_RGB32),
-        quit_(quitAfterFirstFrame) {
+  Surface(bool quitAfterFirstFrame, QWidget* parent) : QWidget(parent), quit_(quitAfterFirstFrame) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(SurfaceWidth, SurfaceHeight);
-    buffer_.fill(0xFFC0C0C0);
-    // One frame line, so the painted surface cannot be mistaken for an empty one.
-    QPainter p(&buffer_);
-    p.setPen(QColor(0xFF808080));
-    p.drawRect(12, 12, SurfaceWidth - 25, SurfaceHeight - 25);
   }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
+    const qreal ratio = devicePixelRatioF();
+    if (buffer_.isNull() || buffer_.devicePixelRatio() != ratio) {
+      buffer_ = QImage(QSize(SurfaceWidth, SurfaceHeight) * ratio, QImage::Format_RGB32);
+      buffer_.setDevicePixelRatio(ratio);
+      buffer_.fill(0xFFC0C0C0);
+      // One frame line, so the painted surface cannot be mistaken for an empty one.
+      QPainter p(&buffer_);
+      p.setPen(QColor(0xFF808080));
+      p.drawRect(12, 12, SurfaceWidth - 25, SurfaceHeight - 25);
+    }
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), buffer_, event->rect());
+    painter.drawImage(
+        event->rect(), buffer_,
+        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
     // The frame reaches the screen when this returns; quit on the next turn of the event loop.
     if (quit_ && !painted_) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     painted_ = true;

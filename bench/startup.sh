@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the game on Expert against the toolkit's floor (a bare Qt
 # window with the same menu bar and surface), both watched from outside on a private Xvfb.
-#   bench/startup.sh BUILD_DIR [STARTS]      (STARTS defaults to 25; at least 20 are wanted)
+#   bench/startup.sh BUILD_DIR [STARTS] [RATIO]
+# STARTS defaults to 25 (at least 20 are wanted); RATIO, the device pixel ratio both run at
+# (QT_SCALE_FACTOR), to 1.
 # Each start is timed by startup_watch from just before fork() until the window is mapped and
 # until its pixels first equal its settled first frame (grabbed once beforehand); the program
 # is then ended with SIGTERM and its peak resident memory read from wait4().
 set -euo pipefail
 
-build=${1:?usage: startup.sh BUILD_DIR [STARTS]}
+build=${1:?usage: startup.sh BUILD_DIR [STARTS] [RATIO]}
 starts=${2:-25}
+ratio=${3:-1}
 game=$build/vorlund
 floor=$build/bench/vorlund_floor
 watch=$build/bench/startup_watch
@@ -34,7 +37,7 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb "$work" 1280x1024x24 || { echo "startup: Xvfb did not start" >&2; exit 1; }
 mkdir -m 700 "$work/runtime"
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime QT_SCALE_FACTOR=$ratio
 
 # Each program in a folder of its own; the game keeps its settings beside itself there.
 mkdir -p "$work/game" "$work/floor"
@@ -50,8 +53,10 @@ watch_floor() { "$watch" --cwd "$work/floor" "$@" -- ./vorlund_floor --stay; }
 watch_game --calibrate "$work/game.ppm" >/dev/null
 watch_floor --calibrate "$work/floor.ppm" >/dev/null
 # The game's reference must be the first game, not an empty window: the happy face has to be in it.
-if command -v compare >/dev/null; then
-  face=$(dirname "$0")/../assets/HappyFace.png
+# At a fractional ratio no file holds the face at the size shown.
+case $ratio in 1) set_=/ ;; 2 | 3) set_=/${ratio}x/ ;; *) set_='' ;; esac
+if command -v compare >/dev/null && [[ -n $set_ ]]; then
+  face=$(dirname "$0")/../assets${set_}HappyFace.png
   found=$(compare -metric AE -subimage-search "$work/game.ppm" "$face" null: 2>&1 || true)
   [[ ${found%% *} == 0 ]] || { echo "startup: the game's settled window does not show the happy face ($found)" >&2; exit 1; }
 fi
@@ -82,7 +87,7 @@ poll=$(median "$work/game.txt" 5)
 x_exit=$(median "$work/floor-exit.txt" 2); x_rss=$(median "$work/floor-exit.txt" 3)
 
 echo
-echo "Start-up on Expert, $starts starts each, medians (Xvfb, QT_QPA_PLATFORM=xcb)"
+echo "Start-up on Expert, $starts starts each, medians (Xvfb, QT_QPA_PLATFORM=xcb, ratio $ratio)"
 printf '  %-34s %10s %12s %12s\n' "" "mapped" "first frame" "peak RSS"
 printf '  %-34s %8s ms %9s ms %9s KiB\n' "Vorlund" "$(ms "$g_map")" "$(ms "$g_frame")" "$g_rss"
 printf '  %-34s %8s ms %9s ms %9s KiB\n' "floor (Qt window, same menu bar)" "$(ms "$f_map")" "$(ms "$f_frame")" "$f_rss"

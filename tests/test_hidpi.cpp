@@ -1,12 +1,13 @@
-// The window at device pixel ratios 1, 2, 3 and 1.5. At a whole ratio k the surface shows the
-// pictures drawn at k times their size, at k times their positions, and every frame line as
-// k x k blocks; at 1.5 every band keeps its width on screen wherever it falls, and each picture
-// is the area average, in linear light, of the set drawn at twice its size. Presses land on the
-// game's own pixels at every ratio, and a window moved to a screen of another ratio is drawn
-// again there from what it shows.
+// The window at device pixel ratios 1, 1.25, 1.5, 1.75, 2, 2.5 and 3. At every ratio the surface
+// lies on whole device pixels: each shown picture is drawn at the device size of its box, as the
+// pictures library draws it (at 1, 2 and 3 exactly the files in assets/), each band of the frame
+// runs from rounded edge to rounded edge in its own colour, and no pixel is a mix of colours.
+// Neighbouring cells show the same edges, their pitch varies by a device pixel at most, and a
+// press on any device pixel of a cell is a press on that cell. A window moved to a screen of
+// another ratio is drawn again there.
 //
 // The ratio is set up before the application exists, so every way runs in a process of its own:
-// offscreen screens of that ratio, or the toolkit scaling every screen by QT_SCALE_FACTOR as
+// an offscreen screen of that ratio, or the toolkit scaling everything by QT_SCALE_FACTOR as
 // desktops set it, or a row of screens of different ratios.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "support/DevicePress.h"
 #include "support/DeviceShots.h"
 #include "support/OffscreenScreens.h"
 #include "support/WindowFixture.h"
@@ -34,108 +36,106 @@ namespace {
 enum class How { ScreenConfig, ScaleFactor, Screens };
 struct Mode {
   How how;
-  double ratio;  // unused for Screens: a row of screens of ratios 1, 2, 3 and 1.5
+  double ratio;  // unused for Screens: a row of screens of every ratio
 };
 Mode mode{How::ScreenConfig, 1};
+const QList<double> Ratios{1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 
 const QByteArray ExpertBig = "2,30,16,99,#TRUE#,0,0,999,999,999,\"\",\"\",\"\",#FALSE#,#TRUE#";
 const QByteArray BeginnerMarks = "0,8,8,10,#TRUE#,0,0,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#";
+const QByteArray BeginnerNoMarks =
+    "0,8,8,10,#FALSE#,0,0,999,999,999,\"\",\"\",\"\",#FALSE#,#FALSE#";
 const QByteArray BeginnerDisplayAll =
     "0,8,8,10,#TRUE#,0,0,999,999,999,\"\",\"\",\"\",#TRUE#,#FALSE#";
-
-const char* const DigitKeys[] = {"Zero", "One", "Two",   "Three", "Four",
-                                 "Five", "Six", "Seven", "Eight", "Nine"};
 
 bool IsWhole(double r) {
   return std::abs(r - std::round(r)) < 1e-9;
 }
 
-QString Big(const WindowFixture& f, const QString& key) {
-  return f.window->mnuGameBigBtns->isChecked() ? QStringLiteral("Big") + key : key;
+Sprite InSetOf(const WindowFixture& f, pictures::Key normal) {
+  return pictures::InSet(normal, f.window->mnuGameBigBtns->isChecked());
 }
 
 // What cell i shows, by the game's state; `exploded` is the mine pressed in a lost game.
-QString CellKey(WindowFixture& f, int i, int exploded) {
+Sprite CellKey(WindowFixture& f, int i, int exploded) {
+  using pictures::Key;
   const Game& g = f.game();
   const Cell& c = g.Cells[static_cast<size_t>(i)];
   const bool lost = g.GameOver && exploded >= 0;
-  QString key;
-  if (i == exploded)
-    key = QStringLiteral("Explosion");
-  else if (c.Opened)
-    key = QStringLiteral("Cell%1").arg(c.MinesAround);
-  else if (lost && c.Mine)
-    key = QStringLiteral("Bomb");
-  else if (lost && c.Flagged)
-    key = QStringLiteral("CellX");
-  else if (lost && f.window->mnuGameDsplyAll->isChecked())
-    key = QStringLiteral("Cell%1").arg(c.MinesAround);
-  else if (c.Flagged)
-    key = QStringLiteral("Flag");
-  else if (c.Questioned)
-    key = QStringLiteral("QMark");
-  else
-    key = QStringLiteral("Button");
-  return Big(f, key);
+  const auto number = static_cast<pictures::Key>(static_cast<int>(Key::Cell0) + c.MinesAround);
+  if (i == exploded) return InSetOf(f, Key::Explosion);
+  if (c.Opened) return InSetOf(f, number);
+  if (lost && c.Mine) return InSetOf(f, Key::Bomb);
+  if (lost && c.Flagged) return InSetOf(f, Key::CellX);
+  if (lost && f.window->mnuGameDsplyAll->isChecked()) return InSetOf(f, number);
+  if (c.Flagged) return InSetOf(f, Key::Flag);
+  if (c.Questioned) return InSetOf(f, Key::QMark);
+  return InSetOf(f, Key::Button);
 }
 
-QString FaceKey(WindowFixture& f, int exploded) {
-  if (!f.game().GameOver) return Big(f, QStringLiteral("HappyFace"));
-  return Big(f, exploded >= 0 ? QStringLiteral("SadFace") : QStringLiteral("CoolFace"));
+Sprite FaceKey(WindowFixture& f, int exploded) {
+  if (!f.game().GameOver) return f.sprites().PicHappy;
+  return exploded >= 0 ? f.sprites().PicSad : f.sprites().PicCool;
 }
 
 // The three pictures of a counter showing v, left to right.
-QStringList CounterKeys(WindowFixture& f, int v) {
+std::array<Sprite, 3> CounterKeys(WindowFixture& f, int v) {
   const int a = std::abs(v);
-  return {Big(f, v < 0 ? QStringLiteral("Minus") : QLatin1String(DigitKeys[(a / 100) % 10])),
-          Big(f, QLatin1String(DigitKeys[(a / 10) % 10])),
-          Big(f, QLatin1String(DigitKeys[a % 10]))};
+  return {v < 0 ? f.sprites().PicMinus : f.digit((a / 100) % 10), f.digit((a / 10) % 10),
+          f.digit(a % 10)};
 }
 
-// A shown picture at its logical place, with the part of it that nothing drawn later can cover:
-// pictures larger than the grid reach one pixel into the cells right of and below them, so a
-// cell's first column and row count only where no such picture lies left of or above it.
+Grid GridOf(WindowFixture& f) {
+  Surface* s = f.window->surface();
+  return {s->ratio(), s->mapTo(f.window.get(), QPoint(0, 0))};
+}
+
+// A shown picture at its place, with the part of its device box that nothing drawn later can
+// cover: pictures larger than the grid reach one line into the cells right of and below them,
+// so a cell's first line counts only where no such picture lies left of or above it.
 struct Placed {
-  QString key;
-  QRect logical;  // where the whole picture lies
-  QRect sure;     // the part of it no neighbour covers
+  Sprite picture;
+  QPoint at;   // logical
+  QRect box;   // device
+  QRect sure;  // device
 };
 
+bool Larger(Sprite s) {
+  const pictures::Size l = pictures::LogicalSize(s);
+  return l.width == 16 || l.width == 20;
+}
+
 // `history`: the board may have shown larger pictures before (a loss taken back), whose last
-// line stays where nothing has been drawn since, so no cell's first column or row counts.
-std::vector<Placed> Shown(WindowFixture& f, int exploded, bool history = false) {
+// line stays where nothing has been drawn since, so no cell's first line counts.
+std::vector<Placed> Shown(WindowFixture& f, const Grid& g, int exploded, bool history = false) {
   std::vector<Placed> placed;
   const Layout& l = f.layout();
   const SpriteSet& s = f.sprites();
-  const int w = f.game().FieldWidth, n = f.game().CellCount();
-  auto larger = [&](int i) {
-    if (history) return true;
-    const QString key = CellKey(f, i, exploded);
-    return !key.endsWith(QLatin1String("Button")) && !key.endsWith(QLatin1String("Flag")) &&
-           !key.endsWith(QLatin1String("QMark"));
-  };
+  const int w = f.game().FieldWidth, n = f.game().CellCount(), line = g.line();
+  auto larger = [&](int i) { return history || Larger(CellKey(f, i, exploded)); };
   for (int i = 0; i < n; ++i) {
     const QPoint o = f.cellOrigin(i);
-    QRect sure(o, QSize(s.CellWidth, s.CellHeight));
+    const Sprite key = CellKey(f, i, exploded);
+    const QRect box = g.box(key, o);
+    QRect sure = g.rect(QRect(o, QSize(s.CellWidth, s.CellHeight)));
     const int col = i % w, row = i / w;
-    if (col > 0 && larger(i - 1)) sure.setLeft(o.x() + 1);
-    if (row > 0 && larger(i - w)) sure.setTop(o.y() + 1);
-    if (col > 0 && row > 0 && larger(i - w - 1)) {
-      sure.setLeft(o.x() + 1);
-      sure.setTop(o.y() + 1);
-    }
-    const QString key = CellKey(f, i, exploded);
-    placed.push_back({key, QRect(o, StoredAt(1, key).size()), sure});
+    if (col > 0 && (larger(i - 1) || (row > 0 && larger(i - w - 1))))
+      sure.setLeft(sure.left() + line);
+    if (row > 0 && (larger(i - w) || (col > 0 && larger(i - w - 1))))
+      sure.setTop(sure.top() + line);
+    placed.push_back({key, o, box, sure});
   }
   // On a narrow field the face and the clock share a column; whichever was drawn last shows
   // there, so it counts for neither.
-  const QString face = FaceKey(f, exploded);
-  const QRect faceAt(QPoint(l.FaceLeft, l.FaceTop), StoredAt(1, face).size());
-  const int dw = s.DigitWidth, dh = s.MineCounterHeight;
-  const QRect mineCounter(l.MineCounterLeft, l.MineCounterTop, 3 * dw, dh);
-  const QRect clockAt(l.TimerLeft, l.TimerTop, 3 * dw, dh);
+  const Sprite face = FaceKey(f, exploded);
+  const QPoint faceAt(l.FaceLeft, l.FaceTop);
+  const int dw = s.DigitWidth;
+  const QRect faceBox = g.box(face, faceAt);
+  const QRect mineCounter =
+      g.rect(QRect(l.MineCounterLeft, l.MineCounterTop, 3 * dw, s.MineCounterHeight));
+  const QRect clock = g.rect(QRect(l.TimerLeft, l.TimerTop, 3 * dw, s.MineCounterHeight));
   auto apart = [&](QRect r, const QRect& own) {
-    for (const QRect& other : {faceAt, mineCounter, clockAt}) {
+    for (const QRect& other : {faceBox, mineCounter, clock}) {
       if (other == own || !other.intersects(r)) continue;
       if (other.left() > r.left())
         r.setRight(other.left() - 1);
@@ -144,109 +144,96 @@ std::vector<Placed> Shown(WindowFixture& f, int exploded, bool history = false) 
     }
     return r;
   };
-  placed.push_back({face, faceAt, apart(faceAt, faceAt)});
-  const QStringList mines = CounterKeys(f, f.game().MinesLeft);
-  const QStringList clock = CounterKeys(f, f.game().Seconds);
+  placed.push_back({face, faceAt, faceBox, apart(faceBox, faceBox)});
+  const auto mines = CounterKeys(f, f.game().MinesLeft);
+  const auto seconds = CounterKeys(f, f.game().Seconds);
   for (int d = 0; d < 3; ++d) {
-    const QRect m(l.MineCounterLeft + d * dw, l.MineCounterTop, dw, dh);
-    const QRect t(l.TimerLeft + d * dw, l.TimerTop, dw, dh);
-    placed.push_back({mines[d], m, apart(m, mineCounter)});
-    placed.push_back({clock[d], t, apart(t, clockAt)});
+    const QPoint m(l.MineCounterLeft + d * dw, l.MineCounterTop),
+        t(l.TimerLeft + d * dw, l.TimerTop);
+    const QRect mb = g.box(mines[d], m), tb = g.box(seconds[d], t);
+    placed.push_back({mines[d], m, mb, apart(mb, mineCounter)});
+    placed.push_back({seconds[d], t, tb, apart(tb, clock)});
   }
   return placed;
 }
 
-std::vector<Scan> Frame(WindowFixture& f) {
-  const Layout& l = f.layout();
-  return FrameScans(l.SurfaceWidth, l.SurfaceHeight, f.sprites().MineCounterHeight);
+QString NameOf(Sprite s) {
+  const std::string_view n = pictures::Name(s);
+  return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
 }
 
-// At whole ratio k: every shown picture's sure part equals the same part of the picture drawn
-// at k times the size, everything else on the surface is k x k blocks of one colour, and the
-// frame's bands are k times as wide as the layout draws them.
-QStringList WholeRatioFaults(WindowFixture& f, const QImage& shot, int k, int exploded,
-                             bool history = false) {
+// The picture as the window must show it in a box of that size: at a whole ratio the stored file
+// of that scale, otherwise as the pictures library draws it.
+QImage Expected(Sprite s, double r, QSize size) {
+  if (IsWhole(r)) return StoredAt(static_cast<int>(std::lround(r)), NameOf(s));
+  return Drawn(s, r, size.width(), size.height());
+}
+
+// Everything the surface shows: each picture's sure part as it must be, the frame's bands from
+// edge to edge in their colours, and not one pixel a mix of colours.
+QStringList SurfaceFaults(WindowFixture& f, const QImage& shot, int exploded,
+                          bool history = false) {
   QStringList faults;
-  QImage covered(shot.size() / k, QImage::Format_Grayscale8);
-  covered.fill(0);
-  for (const Placed& p : Shown(f, exploded, history)) {
-    const QImage picture = StoredAt(k, p.key);
-    const QRect part = p.sure.translated(-p.logical.topLeft());
-    if (!ShowsAt(shot, p.sure.left() * k, p.sure.top() * k,
-                 picture.copy(QRect(part.topLeft() * k, part.size() * k))))
-      faults << QStringLiteral("%1 at %2,%3 does not show the %4x picture")
-                    .arg(p.key)
-                    .arg(p.logical.left())
-                    .arg(p.logical.top())
-                    .arg(k);
-    const QRect inside = p.logical & covered.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-      for (int x = inside.left(); x <= inside.right(); ++x) covered.scanLine(y)[x] = 1;
-  }
-  for (int y = 0; y < covered.height() && faults.size() < 8; ++y)
-    for (int x = 0; x < covered.width(); ++x) {
-      if (covered.constScanLine(y)[x]) continue;
-      const QRgb c = shot.pixel(x * k, y * k);
-      bool one = true;
-      for (int dy = 0; dy < k && one; ++dy)
-        for (int dx = 0; dx < k && one; ++dx) one = shot.pixel(x * k + dx, y * k + dy) == c;
-      if (!one) {
-        faults << QStringLiteral("the %1 x %1 block of logical pixel %2,%3 is not one colour")
-                      .arg(k)
-                      .arg(x)
-                      .arg(y);
-        break;
-      }
+  const Grid g = GridOf(f);
+  for (const Placed& p : Shown(f, g, exploded, history)) {
+    const QImage want = Expected(p.picture, g.r, p.box.size());
+    if (want.size() != p.box.size()) {
+      faults << QStringLiteral("%1 at %2,%3: its box is %4 x %5 device pixels, the picture %6 x %7")
+                    .arg(NameOf(p.picture))
+                    .arg(p.at.x())
+                    .arg(p.at.y())
+                    .arg(p.box.width())
+                    .arg(p.box.height())
+                    .arg(want.width())
+                    .arg(want.height());
+      continue;
     }
-  faults << UnevenBands(shot, Frame(f), k, 0, 0);
-  return faults;
-}
-
-// At fractional ratio r with pictures drawn at scale K: the device pixels that lie wholly in a
-// shown picture's sure part are the area average of the K-times picture, and the frame's bands
-// keep their widths.
-QStringList FractionalRatioFaults(WindowFixture& f, const QImage& shot, double r, int exploded,
-                                  bool history = false) {
-  QStringList faults;
-  const int K = static_cast<int>(std::ceil(r));
-  const double scale = r / K;
-  for (const Placed& p : Shown(f, exploded, history)) {
-    const QImage picture = StoredAt(K, p.key);
-    const int x0 = static_cast<int>(std::ceil(p.sure.left() * r));
-    const int y0 = static_cast<int>(std::ceil(p.sure.top() * r));
-    const int x1 = static_cast<int>(std::floor((p.sure.right() + 1) * r));
-    const int y1 = static_cast<int>(std::floor((p.sure.bottom() + 1) * r));
-    int worst = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        worst =
-            std::max(worst, ChannelDistance(shot.pixel(x, y),
-                                            AreaAverage(picture, scale, x, y, p.logical.left() * K,
-                                                        p.logical.top() * K)));
-    if (worst > 1 || x1 <= x0 || y1 <= y0)
-      faults << QStringLiteral("%1 at %2,%3 is off the area average of the %4x picture by %5")
-                    .arg(p.key)
-                    .arg(p.logical.left())
-                    .arg(p.logical.top())
-                    .arg(K)
-                    .arg(worst);
+    const QRect part = p.sure.translated(-p.box.topLeft());
+    if (!ShowsAt(shot, p.sure.left(), p.sure.top(), want.copy(part)))
+      faults << QStringLiteral("%1 at %2,%3 does not show the picture drawn at %4")
+                    .arg(NameOf(p.picture))
+                    .arg(p.at.x())
+                    .arg(p.at.y())
+                    .arg(g.r);
+    if (faults.size() > 8) return faults;
   }
-  faults << UnevenBands(shot, Frame(f), r, 0.05, 0);
+  const Layout& l = f.layout();
+  faults << FrameFaults(shot, g,
+                        FrameScans(l.SurfaceWidth, l.SurfaceHeight, f.sprites().MineCounterHeight));
+  static const QSet<QRgb> palette = Palette();
+  const double mixed = MixedShare(shot, palette);
+  if (mixed > 0) faults << QStringLiteral("%1 % of the pixels are mixed").arg(100 * mixed);
   return faults;
 }
 
+// What the surface paints: its buffer. That the paint copies it one for one, into a grab and into
+// the window's store, is a test of its own.
 QImage Shot(WindowFixture& f) {
   QCoreApplication::processEvents();
-  return DevicePixels(f.window->surface()->grab().toImage());
+  return f.window->surface()->buffer();
 }
 
-// What the window hands to the screen: its backing store, as composed from the widgets' paint
-// events (a grab renders afresh; this is what was painted for showing).
-QImage Composed(QWidget* window) {
-  QPaintDevice* device = window->backingStore()->paintDevice();
-  if (auto* pixmap = dynamic_cast<QPixmap*>(device)) return DevicePixels(pixmap->toImage());
-  if (auto* image = dynamic_cast<QImage*>(device)) return DevicePixels(*image);
-  return QImage();
+// The surface grabbed on its own: the grab is its logical size times the ratio, which may round
+// to a device pixel more or less than the surface takes in its window, so only what both hold
+// counts.
+QImage Grabbed(WindowFixture& f) {
+  QCoreApplication::processEvents();
+  const QImage grab = DevicePixels(f.window->surface()->grab().toImage());
+  return grab.copy(grab.rect() & f.window->surface()->buffer().rect());
+}
+
+// A press at the centre of device pixel d of the surface.
+void ClickAt(WindowFixture& f, QPoint d, Qt::MouseButton button) {
+  const Grid g = GridOf(f);
+  const QPoint corner(Grid::Edge(g.r, g.corner.x()), Grid::Edge(g.r, g.corner.y()));
+  ClickAtDevicePixel(f.window.get(), g.r, d + corner, button);
+}
+
+// The device pixel in the middle of cell i's box.
+QPoint Middle(WindowFixture& f, int i) {
+  return GridOf(f)
+      .rect(QRect(f.cellOrigin(i), QSize(f.sprites().CellWidth, f.sprites().CellHeight)))
+      .center();
 }
 
 // A field whose mines are known: rows 1 and 6 hold them (on Beginner: cells 9 to 14, 49 to 51
@@ -257,297 +244,225 @@ int FloodCell(WindowFixture& f) {
   return 4 * f.game().FieldWidth - 1;
 }
 
-// The device pixel at the middle of cell i, and the logical point that holds it.
-QPoint DeviceCentre(WindowFixture& f, int i, double r) {
-  const QPoint o = f.cellOrigin(i);
-  const SpriteSet& s = f.sprites();
-  return QPoint(static_cast<int>(std::floor((o.x() + s.CellWidth / 2.0) * r)),
-                static_cast<int>(std::floor((o.y() + s.CellHeight / 2.0) * r)));
-}
-QPoint Holding(QPoint device, double r) {
-  return QPoint(static_cast<int>(std::floor((device.x() + 0.5) / r)),
-                static_cast<int>(std::floor((device.y() + 0.5) / r)));
-}
-
-// Plays a little on the known field with presses at the cells' device centres: a flood, a
+// Plays a little on the known field, pressing at the middles of the cells as drawn: a flood, a
 // number, a flag and a question mark.
-void PlayALittle(WindowFixture& f, double r) {
+void PlayALittle(WindowFixture& f) {
   f.game().MineCount = static_cast<int16_t>(KnownMines.size());
   f.game().NewGameWithMines(KnownMines);
-  f.click(Qt::LeftButton, Holding(DeviceCentre(f, FloodCell(f), r), r));
-  f.click(Qt::LeftButton, Holding(DeviceCentre(f, 0, r), r));
-  f.click(Qt::RightButton, Holding(DeviceCentre(f, 9, r), r));
-  f.click(Qt::RightButton, Holding(DeviceCentre(f, 2, r), r));
-  f.click(Qt::RightButton, Holding(DeviceCentre(f, 2, r), r));
+  ClickAt(f, Middle(f, FloodCell(f)), Qt::LeftButton);
+  ClickAt(f, Middle(f, 0), Qt::LeftButton);
+  ClickAt(f, Middle(f, 9), Qt::RightButton);
+  ClickAt(f, Middle(f, 2), Qt::RightButton);
+  ClickAt(f, Middle(f, 2), Qt::RightButton);
 }
 
 #define VERIFY_NO_FAULTS(faults) \
   QVERIFY2((faults).isEmpty(), qPrintable(QStringList((faults).mid(0, 8)).join('\n')))
 
+// What the window hands to the screen: its backing store, as composed from the widgets' paint
+// events (a grab renders afresh; this is what was painted for showing).
+QImage Composed(QWidget* window) {
+  QPaintDevice* device = window->backingStore()->paintDevice();
+  if (auto* pixmap = dynamic_cast<QPixmap*>(device)) return DevicePixels(pixmap->toImage());
+  if (auto* image = dynamic_cast<QImage*>(device)) return DevicePixels(*image);
+  return QImage();
+}
+
 }  // namespace
 
-// ---- whole ratios ---------------------------------------------------------------------------
-
-class WholeRatioTest : public QObject {
+class RatioTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() { QStandardPaths::setTestModeEnabled(true); }
 
   void surfaceTakesTheScreensRatio();
-  void surfaceIsTheKTimesPictures_data();
-  void surfaceIsTheKTimesPictures();
-  void pressAtADeviceCentreOpensThatCell_data();
-  void pressAtADeviceCentreOpensThatCell();
-  void lossShowsTheKTimesPictures();
-  void bigButtonsLoadsTheBigSetAtTheSameScale();
+  void surfaceIsThePicturesAndTheFrame_data();
+  void surfaceIsThePicturesAndTheFrame();
+  void lossShowsThePictures();
+  void cellsShowTheSameEdgesAtAnEvenPitch_data();
+  void cellsShowTheSameEdgesAtAnEvenPitch();
+  void everyDevicePixelOfACellPressesIt();
   void screenGetsTheBufferUnchanged();
 };
 
-void WholeRatioTest::surfaceTakesTheScreensRatio() {
-  const int k = static_cast<int>(mode.ratio);
+void RatioTest::surfaceTakesTheScreensRatio() {
+  const double r = mode.ratio;
   WindowFixture f;
   QVERIFY(f.start());
-  QCOMPARE(f.window->surface()->devicePixelRatioF(), qreal(k));
-  QCOMPARE(f.window->surface()->ratio(), qreal(k));
-  // Only the set of this scale is loaded, and the layout stays in the game's pixels.
-  QCOMPARE(int(f.sprites().Scale), k);
-  QCOMPARE(f.sprites().PicButton, StoredAt(k, QStringLiteral("Button")));
+  QCOMPARE(f.window->surface()->devicePixelRatioF(), r);
+  QCOMPARE(f.window->surface()->ratio(), r);
+  // The layout stays in the game's pixels.
   QCOMPARE(f.sprites().CellWidth, 15);
   QCOMPARE(f.window->surface()->size(), QSize(146, 191));
-  QCOMPARE(f.window->surface()->buffer().size(), QSize(146, 191) * k);
+  // The buffer spans the surface's place in the window on the window's device grid, and the
+  // surface paints it one for one.
+  const Grid g = GridOf(f);
+  const QImage& buffer = f.window->surface()->buffer();
+  QCOMPARE(buffer.size(), QSize(g.x(146), g.y(191)));
+  QVERIFY(std::abs(buffer.width() - 146 * r) <= 1 && std::abs(buffer.height() - 191 * r) <= 1);
+  const QImage grab = Grabbed(f);
+  QVERIFY(grab.width() >= buffer.width() - 1 && grab.height() >= buffer.height() - 1);
+  QCOMPARE(grab, buffer.copy(grab.rect()));
 }
 
-void WholeRatioTest::surfaceIsTheKTimesPictures_data() {
+void RatioTest::surfaceIsThePicturesAndTheFrame_data() {
   QTest::addColumn<QByteArray>("settings");
   QTest::newRow("Beginner, normal pictures") << BeginnerMarks;
   QTest::newRow("Expert, big pictures") << ExpertBig;
 }
 
-void WholeRatioTest::surfaceIsTheKTimesPictures() {
+void RatioTest::surfaceIsThePicturesAndTheFrame() {
   QFETCH(QByteArray, settings);
-  const int k = static_cast<int>(mode.ratio);
   WindowFixture f;
   f.writeSettings(settings);
   QVERIFY(f.start());
-  const QImage fresh = Shot(f);
-  QCOMPARE(fresh.size(), QSize(f.layout().SurfaceWidth, f.layout().SurfaceHeight) * k);
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, fresh, k, -1));
-
+  VERIFY_NO_FAULTS(SurfaceFaults(f, Shot(f), -1));
   // After a flood, a number, a flag and a question mark, drawn through partial repaints.
-  f.game().MineCount = static_cast<int16_t>(KnownMines.size());
-  f.game().NewGameWithMines(KnownMines);
-  f.click(Qt::LeftButton, f.cellPoint(FloodCell(f), 2, 2));
-  f.click(Qt::LeftButton, f.cellPoint(0, 2, 2));
-  f.click(Qt::RightButton, f.cellPoint(9, 2, 2));
-  f.click(Qt::RightButton, f.cellPoint(2, 2, 2));
-  f.click(Qt::RightButton, f.cellPoint(2, 2, 2));
+  PlayALittle(f);
   QVERIFY(f.game().OpenedCount > 2);
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, Shot(f), k, -1));
+  VERIFY_NO_FAULTS(SurfaceFaults(f, Shot(f), -1));
 }
 
-void WholeRatioTest::pressAtADeviceCentreOpensThatCell_data() {
-  QTest::addColumn<int>("cell");
-  QTest::newRow("top-left cell") << 0;
-  QTest::newRow("a cell in the middle") << 27;
-  QTest::newRow("last cell of the first row") << 7;
-  QTest::newRow("bottom-right cell") << 63;
-}
-
-void WholeRatioTest::pressAtADeviceCentreOpensThatCell() {
-  QFETCH(int, cell);
-  const int k = static_cast<int>(mode.ratio);
-  WindowFixture f;
-  QVERIFY(f.start());
-  // No mine within two cells of the pressed one, so it and its neighbours open as empty cells.
-  std::vector<int16_t> mines;
-  for (int i = 0; mines.size() < 10; ++i)
-    if (std::abs(i % 8 - cell % 8) > 2 || std::abs(i / 8 - cell / 8) > 2)
-      mines.push_back(static_cast<int16_t>(i));
-  f.game().MineCount = 10;
-  f.game().NewGameWithMines(mines);
-  const QPoint device = DeviceCentre(f, cell, k);
-  f.press(Qt::LeftButton, Holding(device, k));
-  QVERIFY(f.game().Cells[static_cast<size_t>(cell)].Opened);
-  QCOMPARE(f.game().Cells[static_cast<size_t>(cell)].MinesAround, 0);
-  // Held down, the face is surprised, unless the flood opened every cell and won.
-  const QImage held = Shot(f);
-  QVERIFY(ShowsAt(held, f.layout().FaceLeft * k, f.layout().FaceTop * k,
-                  StoredAt(k, f.game().GameOver ? QStringLiteral("CoolFace")
-                                                : QStringLiteral("SurprisedFace"))));
-  const QPoint o = f.cellOrigin(cell) * k;
-  QVERIFY(ShowsAt(held, o.x(), o.y(), StoredAt(k, QStringLiteral("Cell0"))));
-  f.release(Qt::LeftButton, Holding(device, k));
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, Shot(f), k, -1));
-}
-
-void WholeRatioTest::lossShowsTheKTimesPictures() {
-  const int k = static_cast<int>(mode.ratio);
+void RatioTest::lossShowsThePictures() {
   WindowFixture f;
   f.writeSettings(BeginnerDisplayAll);
   QVERIFY(f.start());
-  QVERIFY(f.window->mnuGameDsplyAll->isChecked());
-  PlayALittle(f, k);
-  f.click(Qt::RightButton, f.cellPoint(40, 2, 2));  // a wrong flag shows as a cross
-  f.click(Qt::LeftButton, f.cellPoint(10, 2, 2));
+  PlayALittle(f);
+  ClickAt(f, Middle(f, 40), Qt::RightButton);  // a wrong flag shows as a cross
+  ClickAt(f, Middle(f, 10), Qt::LeftButton);
   QVERIFY(f.game().GameOver);
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, Shot(f), k, 10));
+  VERIFY_NO_FAULTS(SurfaceFaults(f, Shot(f), 10));
 }
 
-void WholeRatioTest::bigButtonsLoadsTheBigSetAtTheSameScale() {
-  const int k = static_cast<int>(mode.ratio);
-  WindowFixture f;
-  QVERIFY(f.start());
-  f.window->mnuGameBigBtns->trigger();
-  QCOMPARE(int(f.sprites().Scale), k);
-  QCOMPARE(f.sprites().CellWidth, 19);
-  QCOMPARE(f.sprites().PicButton, StoredAt(k, QStringLiteral("BigButton")));
-  QCOMPARE(f.window->surface()->buffer().size(), QSize(8 * 19 + 26, 8 * 19 + 35 + 46) * k);
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, Shot(f), k, -1));
-  f.window->mnuGameBigBtns->trigger();
-  QCOMPARE(f.sprites().PicButton, StoredAt(k, QStringLiteral("Button")));
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, Shot(f), k, -1));
-}
-
-void WholeRatioTest::screenGetsTheBufferUnchanged() {
-  const int k = static_cast<int>(mode.ratio);
-  WindowFixture f;
-  QVERIFY(f.start());
-  f.click(Qt::RightButton, f.cellPoint(9, 2, 2));
-  QCOMPARE(qRound(f.window->windowHandle()->devicePixelRatio()), k);
-  const QPoint at = f.window->surface()->mapTo(f.window.get(), QPoint(0, 0)) * k;
-  const QImage& expected = f.window->surface()->buffer();
-  // Painting happens on the event loop's time; wait until it has caught up.
-  QTRY_COMPARE(Composed(f.window.get()).copy(QRect(at, expected.size())), expected);
-}
-
-// ---- fractional ratios ----------------------------------------------------------------------
-
-class FractionalRatioTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void init() { QStandardPaths::setTestModeEnabled(true); }
-
-  void evennessTellsTheWaysApart();
-  void surfaceIsTheExactDeviceSize();
-  void everyBandAndPictureIsEven_data();
-  void everyBandAndPictureIsEven();
-  void pressAtADeviceCentreOpensThatCell();
-  void screenGetsTheBufferUnchanged();
-};
-
-// The evenness measure itself, on a strip of bands at 1.5: the area average in linear light
-// keeps every band's width; enlarging by nearest neighbour, or averaging the encoded levels
-// instead of the light, does not.
-void FractionalRatioTest::evennessTellsTheWaysApart() {
-  const Scan scan{QStringLiteral("strip"),
-                  true,
-                  0,
-                  {{0, 2, FrameLight},
-                   {3, 9, FrameFace},
-                   {10, 12, FrameShadow},
-                   {13, 13, FrameLight},
-                   {14, 16, FrameFace},
-                   {17, 17, FrameShadow},
-                   {18, 25, FrameFace}}};
-  QImage strip(26, 1, QImage::Format_RGB32);
-  for (const Band& b : scan.bands)
-    for (int x = b.from; x <= b.to; ++x) strip.setPixel(x, 0, b.colour);
-  const QSize device = QSize(26, 1) * 1.5;
-  QImage area(device, QImage::Format_RGB32), nearest(device, QImage::Format_RGB32),
-      encoded(device, QImage::Format_RGB32);
-  for (int x = 0; x < device.width(); ++x) {
-    area.setPixel(x, 0, AreaAverage(strip, 1.5, x, 0));
-    nearest.setPixel(x, 0, strip.pixel(static_cast<int>(x / 1.5), 0));
-    const double a = x / 1.5, b = (x + 1) / 1.5;
-    double sum = 0;
-    for (int s = static_cast<int>(a); s < std::ceil(b); ++s)
-      sum += (std::min(b, s + 1.0) - std::max(a, double(s))) * 1.5 * qRed(strip.pixel(s, 0));
-    const int v = static_cast<int>(std::lround(sum));
-    encoded.setPixel(x, 0, qRgb(v, v, v));
-  }
-  VERIFY_NO_FAULTS(UnevenBands(area, {scan}, 1.5, 0.05, 0));
-  QVERIFY(!UnevenBands(nearest, {scan}, 1.5, 0.05, 0).isEmpty());
-  QVERIFY(!UnevenBands(encoded, {scan}, 1.5, 0.05, 0).isEmpty());
-}
-
-void FractionalRatioTest::surfaceIsTheExactDeviceSize() {
-  const double r = mode.ratio;
-  const int K = static_cast<int>(std::ceil(r));
-  WindowFixture f;
-  QVERIFY(f.start());
-  QCOMPARE(f.window->surface()->ratio(), r);
-  // Drawn from the next whole set up, and only that one.
-  QCOMPARE(int(f.sprites().Scale), K);
-  QCOMPARE(f.sprites().PicButton, StoredAt(K, QStringLiteral("Button")));
-  const QImage shot = Shot(f);
-  QCOMPARE(shot.size(), QSize(146, 191) * r);
-  QCOMPARE(f.window->surface()->buffer().size(), shot.size());
-  // Flat colours stay exact: the gap between the panels is button face all through.
-  const int m = f.sprites().MineCounterHeight;
-  for (int y = static_cast<int>(std::ceil((m + 23) * r)); y < std::floor((m + 30) * r); ++y)
-    for (int x = static_cast<int>(std::ceil(3 * r)); x < std::floor(143 * r); ++x)
-      if (shot.pixel(x, y) != FrameFace)
-        QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the gap is %3")
-                             .arg(x)
-                             .arg(y)
-                             .arg(shot.pixel(x, y), 0, 16)));
-}
-
-void FractionalRatioTest::everyBandAndPictureIsEven_data() {
+void RatioTest::cellsShowTheSameEdgesAtAnEvenPitch_data() {
   QTest::addColumn<QByteArray>("settings");
-  QTest::addColumn<bool>("lose");
-  QTest::newRow("Beginner, played a little") << BeginnerMarks << false;
-  QTest::newRow("Beginner, lost with Display all") << BeginnerDisplayAll << true;
-  QTest::newRow("Expert, big pictures") << ExpertBig << false;
+  QTest::addColumn<bool>("opened");
+  QTest::newRow("closed cells, normal") << BeginnerMarks << false;
+  QTest::newRow("closed cells, big") << ExpertBig << false;
+  QTest::newRow("opened cells, normal") << BeginnerMarks << true;
+  QTest::newRow("opened cells, big") << ExpertBig << true;
 }
 
-void FractionalRatioTest::everyBandAndPictureIsEven() {
+// Along the middle row and column of every cell's box, the runs of colour across its edges (all
+// but the longest run, the flat face between them) are the same in every cell showing the same
+// picture; and the boxes are all one size or two sizes a device pixel apart.
+void RatioTest::cellsShowTheSameEdgesAtAnEvenPitch() {
   QFETCH(QByteArray, settings);
-  QFETCH(bool, lose);
-  const double r = mode.ratio;
+  QFETCH(bool, opened);
   WindowFixture f;
   f.writeSettings(settings);
   QVERIFY(f.start());
-  VERIFY_NO_FAULTS(FractionalRatioFaults(f, Shot(f), r, -1));
-  PlayALittle(f, r);
-  if (lose) f.click(Qt::LeftButton, Holding(DeviceCentre(f, 10, r), r));
-  QCOMPARE(bool(f.game().GameOver), lose);
-  VERIFY_NO_FAULTS(FractionalRatioFaults(f, Shot(f), r, lose ? 10 : -1));
-}
-
-void FractionalRatioTest::pressAtADeviceCentreOpensThatCell() {
-  const double r = mode.ratio;
-  WindowFixture f;
-  QVERIFY(f.start());
-  PlayALittle(f, r);
-  // The flood between the rows of mines, cell 0 alone; the flag and the question mark where
-  // they were pressed, and nothing else.
-  const Game& g = f.game();
-  for (int i = 0; i < 64; ++i) {
-    const int row = i / 8;
-    QCOMPARE(bool(g.Cells[i].Opened), i == 0 || (row >= 2 && row <= 5));
-    QCOMPARE(bool(g.Cells[i].Flagged), i == 9);
-    QCOMPARE(bool(g.Cells[i].Questioned), i == 2);
+  if (opened) {
+    // Every cell but the corner mine opens, each with no mine around or one.
+    f.game().MineCount = 1;
+    const std::vector<int16_t> corner{static_cast<int16_t>(f.game().CellCount() - 1)};
+    f.game().NewGameWithMines(corner);
+    ClickAt(f, Middle(f, 0), Qt::LeftButton);
+    QCOMPARE(int(f.game().OpenedCount), f.game().CellCount() - 1);
+  }
+  const QImage shot = Shot(f);
+  const Grid g = GridOf(f);
+  QMap<Sprite, QList<std::vector<Run>>> edges;
+  QSet<int> widths, heights;
+  for (int i = 0; i < f.game().CellCount(); ++i) {
+    const QRect box =
+        g.rect(QRect(f.cellOrigin(i), QSize(f.sprites().CellWidth, f.sprites().CellHeight)));
+    widths << box.width();
+    heights << box.height();
+    const Sprite key = CellKey(f, i, -1);
+    if (key != InSetOf(f, pictures::Key::Button) && key != InSetOf(f, pictures::Key::Cell0))
+      continue;
+    // A line across the middle of the box, as far from its top (or left) edge in every box,
+    // whichever of the two sizes it has.
+    const int in = static_cast<int>(g.r * f.sprites().CellWidth / 2);
+    for (bool row : {true, false}) {
+      std::vector<Run> runs =
+          row ? RunsAlong(shot, true, box.top() + in, box.left(), box.right() + 1)
+              : RunsAlong(shot, false, box.left() + in, box.top(), box.bottom() + 1);
+      runs.erase(std::max_element(runs.begin(), runs.end(),
+                                  [](const Run& a, const Run& b) { return a.length < b.length; }));
+      edges[key] << runs;
+    }
+  }
+  QVERIFY(!edges.isEmpty());
+  for (auto it = edges.cbegin(); it != edges.cend(); ++it) {
+    // Rows and columns alternate in the list; the first cell's are the pattern.
+    for (qsizetype i = 2; i < it.value().size(); ++i)
+      QVERIFY2(
+          it.value()[i] == it.value()[i % 2],
+          qPrintable(
+              QStringLiteral("%1: cell %2 shows other edges").arg(NameOf(it.key())).arg(i / 2)));
+  }
+  for (const QSet<int>& sizes : {widths, heights}) {
+    QVERIFY(sizes.size() <= 2);
+    QVERIFY(*std::max_element(sizes.begin(), sizes.end()) -
+                *std::min_element(sizes.begin(), sizes.end()) <=
+            1);
   }
 }
 
-void FractionalRatioTest::screenGetsTheBufferUnchanged() {
-  const double r = mode.ratio;
+// Right presses on every device pixel along a row and a column across the board, and a pixel
+// beyond on each side: each flags the cell whose box holds the pixel, and nothing else; the next
+// press there takes the flag away again.
+void RatioTest::everyDevicePixelOfACellPressesIt() {
+  WindowFixture f;
+  f.writeSettings(BeginnerNoMarks);
+  QVERIFY(f.start());
+  const Grid g = GridOf(f);
+  const Layout& l = f.layout();
+  const int cw = f.sprites().CellWidth, w = f.game().FieldWidth, h = f.game().FieldHeight;
+  const QRect board = g.rect(QRect(l.BoardLeft, l.BoardTop, l.BoardWidth, l.BoardHeight));
+  // The cell whose box holds device pixel d, or -1.
+  auto cellAt = [&](QPoint d) {
+    for (int i = 0; i < w * h; ++i)
+      if (g.rect(QRect(f.cellOrigin(i), QSize(cw, cw))).contains(d)) return i;
+    return -1;
+  };
+  auto flagged = [&] {
+    QList<int> cells;
+    for (int i = 0; i < w * h; ++i)
+      if (f.game().Cells[static_cast<size_t>(i)].Flagged) cells << i;
+    return cells;
+  };
+  std::vector<QPoint> pixels;
+  const int y = Middle(f, 3 * w).y(), x = Middle(f, 3).x();
+  for (int d = board.left() - 1; d <= board.right() + 1; ++d) pixels.emplace_back(d, y);
+  for (int d = board.top() - 1; d <= board.bottom() + 1; ++d) pixels.emplace_back(x, d);
+  int pressed = 0;
+  for (const QPoint& d : pixels) {
+    const int cell = cellAt(d);
+    ClickAt(f, d, Qt::RightButton);
+    const QList<int> want = cell < 0 ? QList<int>{} : QList<int>{cell};
+    if (flagged() != want)
+      QFAIL(qPrintable(QStringLiteral("a press on device pixel %1,%2 flags %3, not cell %4")
+                           .arg(d.x())
+                           .arg(d.y())
+                           .arg(flagged().isEmpty() ? QStringLiteral("nothing")
+                                                    : QString::number(flagged().first()))
+                           .arg(cell)));
+    if (cell >= 0) {
+      ClickAt(f, d, Qt::RightButton);
+      QVERIFY(flagged().isEmpty());
+      ++pressed;
+    }
+  }
+  QCOMPARE(pressed, board.width() + board.height());
+}
+
+void RatioTest::screenGetsTheBufferUnchanged() {
   WindowFixture f;
   QVERIFY(f.start());
-  f.click(Qt::RightButton, f.cellPoint(9, 2, 2));
-  // The surface's corner falls between device pixels; the buffer starts at the nearer one and
-  // goes on one for one, as far as the window reaches.
-  const QPointF corner = QPointF(f.window->surface()->mapTo(f.window.get(), QPoint(0, 0))) * r;
-  const QPoint at(static_cast<int>(std::floor(corner.x() + 0.5)),
-                  static_cast<int>(std::floor(corner.y() + 0.5)));
+  ClickAt(f, Middle(f, 9), Qt::RightButton);
+  // The surface's corner falls between device pixels; the buffer starts at the one the
+  // toolkit's rounding gives and goes on one for one to the window's edge.
+  const Grid g = GridOf(f);
+  const QPoint at(Grid::Edge(g.r, g.corner.x()), Grid::Edge(g.r, g.corner.y()));
   const QImage& buffer = f.window->surface()->buffer();
   auto shown = [&] {
     const QImage store = Composed(f.window.get());
-    const QRect inside = QRect(at, buffer.size()) & store.rect();
-    return !inside.isEmpty() && store.copy(inside) == buffer.copy(QRect(QPoint(), inside.size()));
+    return QRect(at, buffer.size()) == (QRect(at, buffer.size()) & store.rect()) &&
+           store.copy(QRect(at, buffer.size())) == buffer;
   };
   QTRY_VERIFY(shown());
 }
@@ -578,16 +493,16 @@ void RatioChangeTest::windowFollowsTheScreensRatio() {
   QFETCH(QByteArray, settings);
   QFETCH(QString, play);
   const QList<QScreen*> screens = QGuiApplication::screens();
-  QCOMPARE(screens.size(), 4);
+  QCOMPARE(screens.size(), Ratios.size());
   WindowFixture f;
   f.writeSettings(settings);
   QVERIFY(f.start());
   f.window->move(screens[0]->geometry().topLeft() + QPoint(40, 40));
   QTRY_COMPARE(f.window->surface()->ratio(), 1.0);
-  PlayALittle(f, 1);
+  PlayALittle(f);
   const bool history = play == QLatin1String("loss taken back");
   if (history) {
-    f.click(Qt::LeftButton, f.cellPoint(10, 2, 2));
+    ClickAt(f, Middle(f, 10), Qt::LeftButton);
     QVERIFY(f.game().GameOver);
     f.window->mnuGameUndo->trigger();
     QCOMPARE(f.game().GameOver, False);
@@ -603,31 +518,15 @@ void RatioChangeTest::windowFollowsTheScreensRatio() {
   f.window->timer().stop();
   const int16_t opened = f.game().OpenedCount, minesLeft = f.game().MinesLeft;
   const QImage atOne = Shot(f);
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, atOne, 1, -1, history));
+  VERIFY_NO_FAULTS(SurfaceFaults(f, atOne, -1, history));
 
-  QImage atTwo;
   for (QScreen* screen : screens.mid(1)) {
     const double r = screen->devicePixelRatio();
     f.window->move(screen->geometry().topLeft() + QPoint(40, 40));
     QTRY_COMPARE(f.window->surface()->ratio(), r);
-    QCOMPARE(int(f.sprites().Scale), int(std::ceil(r)));
     const QImage shot = Shot(f);
-    QCOMPARE(shot.size(), atOne.size() * r);
-    if (IsWhole(r))
-      VERIFY_NO_FAULTS(WholeRatioFaults(f, shot, static_cast<int>(r), -1, history));
-    else
-      VERIFY_NO_FAULTS(FractionalRatioFaults(f, shot, r, -1, history));
-    if (r == 2) atTwo = shot;
-    // At 1.5 the whole surface is the area average of what it shows at 2.
-    if (r == 1.5) {
-      QVERIFY(!atTwo.isNull());
-      int worst = 0;
-      for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-          worst =
-              std::max(worst, ChannelDistance(shot.pixel(x, y), AreaAverage(atTwo, 0.75, x, y)));
-      QVERIFY2(worst <= 1, qPrintable(QStringLiteral("off by %1").arg(worst)));
-    }
+    QVERIFY(std::abs(shot.width() - atOne.width() * r) <= 1);
+    VERIFY_NO_FAULTS(SurfaceFaults(f, shot, -1, history));
   }
   // The game went on untouched, and back at ratio 1 the surface is what it was, pixel for pixel.
   f.window->move(screens[0]->geometry().topLeft() + QPoint(40, 40));
@@ -639,7 +538,7 @@ void RatioChangeTest::windowFollowsTheScreensRatio() {
   // And it plays on there.
   f.click(Qt::LeftButton, f.cellPoint(7, 2, 2));
   QVERIFY(f.game().Cells[7].Opened);
-  VERIFY_NO_FAULTS(WholeRatioFaults(f, Shot(f), 1, -1, history));
+  VERIFY_NO_FAULTS(SurfaceFaults(f, Shot(f), -1, history));
 }
 
 // ---- one process for each way of getting a ratio --------------------------------------------
@@ -653,7 +552,7 @@ QString ModeName(const Mode& m) {
     case How::ScaleFactor:
       return QStringLiteral("QT_SCALE_FACTOR=%1").arg(m.ratio);
     case How::Screens:
-      return QStringLiteral("a row of screens of ratios 1, 2, 3 and 1.5");
+      return QStringLiteral("a row of screens of ratios 1, 1.25, 1.5, 1.75, 2, 2.5 and 3");
   }
   return {};
 }
@@ -669,10 +568,9 @@ int RunIn(const Mode& m, int argc, char* argv[]) {
   if (m.how == How::ScaleFactor) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(m.ratio));
-  } else {
-    const QList<double> ratios =
-        m.how == How::Screens ? QList<double>{1, 2, 3, 1.5} : QList<double>{m.ratio};
-    if (!UseOffscreenScreens(dir.filePath(QStringLiteral("screens.json")), ratios)) return 1;
+  } else if (!UseOffscreenScreens(dir.filePath(QStringLiteral("screens.json")),
+                                  m.how == How::Screens ? Ratios : QList<double>{m.ratio})) {
+    return 1;
   }
   QApplication app(argc, argv);
   std::printf("********* %s\n", qPrintable(ModeName(m)));
@@ -682,20 +580,17 @@ int RunIn(const Mode& m, int argc, char* argv[]) {
     RatioChangeTest test;
     return QTest::qExec(&test, argc, argv);
   }
-  if (IsWhole(m.ratio)) {
-    WholeRatioTest test;
-    return QTest::qExec(&test, argc, argv);
-  }
-  FractionalRatioTest test;
+  RatioTest test;
   return QTest::qExec(&test, argc, argv);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const Mode modes[] = {{How::ScreenConfig, 1},   {How::ScreenConfig, 2},  {How::ScreenConfig, 3},
-                        {How::ScaleFactor, 1},    {How::ScaleFactor, 2},   {How::ScaleFactor, 3},
-                        {How::ScreenConfig, 1.5}, {How::ScaleFactor, 1.5}, {How::Screens, 0}};
+  std::vector<Mode> modes;
+  for (How how : {How::ScreenConfig, How::ScaleFactor})
+    for (double r : Ratios) modes.push_back({how, r});
+  modes.push_back({How::Screens, 0});
   // HIDPI_MODE=n runs only the n-th way (from 0), to look into one of them.
   const int only =
       qEnvironmentVariableIsSet("HIDPI_MODE") ? qEnvironmentVariableIntValue("HIDPI_MODE") : -1;

@@ -46,7 +46,7 @@ std::vector<int> MinesOf(const Game& game) {
 }
 
 // The first cell that does not show the picture, or -1.
-int FirstCellNotShowing(WindowFixture& f, const QImage& picture) {
+int FirstCellNotShowing(WindowFixture& f, Sprite picture) {
   const QImage s = f.shot();
   for (int i = 0; i < f.game().CellCount(); ++i) {
     const QPoint o = f.cellOrigin(i);
@@ -57,10 +57,11 @@ int FirstCellNotShowing(WindowFixture& f, const QImage& picture) {
 
 // The part of a picture inside its grid cell: the "2" is one pixel larger than the grid, and its
 // last column and row lie under the next cells once they are drawn.
-bool GridShows(WindowFixture& f, int index, const QImage& picture) {
+bool GridShows(WindowFixture& f, int index, Sprite picture) {
   const QPoint o = f.cellOrigin(index);
-  return vorlund::test::Shows(f.shot(), o.x(), o.y(),
-                              picture.copy(0, 0, f.sprites().CellWidth, f.sprites().CellHeight));
+  return vorlund::test::Shows(
+      f.shot(), o.x(), o.y(),
+      vorlund::test::DrawnAt(1, picture).copy(0, 0, f.sprites().CellWidth, f.sprites().CellHeight));
 }
 
 // The counter panel and the board, without the spare column and row beyond the board, where
@@ -618,12 +619,12 @@ void MenuTest::marksMatterOnlyWhenAFlagIsTakenAway() {
   QCOMPARE(bool(f.game().Cells[20].Questioned), !marks);
 
   // Three right presses on a closed cell under the new setting.
-  const QImage* expected[3] = {&s.PicFlag, marks ? &s.PicQMark : &s.PicButton,
-                               marks ? &s.PicButton : &s.PicFlag};
+  const Sprite expected[3] = {s.PicFlag, marks ? s.PicQMark : s.PicButton,
+                              marks ? s.PicButton : s.PicFlag};
   const int counter[3][3] = {{0, 0, 9}, {0, 1, 0}, {0, marks ? 1 : 0, marks ? 0 : 9}};
   for (int press = 0; press < 3; ++press) {
     f.click(Qt::RightButton, f.cellPoint(30));
-    QVERIFY2(f.cellShows(30, *expected[press]), qPrintable(QString::number(press)));
+    QVERIFY2(f.cellShows(30, expected[press]), qPrintable(QString::number(press)));
     QVERIFY(f.mineCounterShows(f.digit(counter[press][0]), f.digit(counter[press][1]),
                                f.digit(counter[press][2])));
     QCOMPARE(bool(f.game().Cells[30].Questioned), marks && press == 1);

@@ -76,32 +76,13 @@ ok "sway (pid $sway_pid) on $WAYLAND_DISPLAY with outputs HEADLESS-1 (scale 1) a
   ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" ./vorlund) >"$tmp/game.log" 2>&1 &
 gpid=$!
 
-# Where the compositor has the program's window, from sway's tree: the output's name and scale,
-# the window's place within the output and its size (in the output's logical pixels), and the
-# app id of its toplevel.
-where() {
-  as_player swaymsg -t get_tree -r | python3 -c '
-import json, sys
-pid = int(sys.argv[1])
-def find(node, output):
-    if node.get("type") == "output":
-        output = node
-    if node.get("pid") == pid and node.get("app_id") is not None:
-        r, o = node["rect"], output["rect"]
-        print(output["name"], output["scale"], r["x"] - o["x"], r["y"] - o["y"],
-              r["width"], r["height"], node["app_id"])
-        return True
-    return any(find(child, output) for child in node.get("nodes", []) + node.get("floating_nodes", []))
-find(json.load(sys.stdin), None)' "$gpid"
-}
-
 # wait_on OUTPUT: until the tree has the window on OUTPUT; sets k, x, y, w, h, app_id, and the
 # surface's corner ox, oy in the output's device pixels (it fills the window below the menu bar).
 wait_on() {
   local name scale
   while ((SECONDS < deadline)); do
     kill -0 "$gpid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$tmp/game.log")"
-    read -r name scale x y w h app_id < <(where) && [[ $name == "$1" ]] && break
+    read -r name scale x y w h app_id < <(sway_window "$gpid") && [[ $name == "$1" ]] && break
     sleep 0.1
   done
   [[ ${name:-} == "$1" ]] || fail "the window is not on $1 (the compositor has it on ${name:-none})"

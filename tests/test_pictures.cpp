@@ -1,7 +1,10 @@
-// Checks the compiled-in picture sets at 1x, 2x and 3x: every key is present at the size the
-// layout relies on, opaque, in the colours that tell the states apart, and drawn with the care
-// a finished set needs: nested bevels k pixels wide, a round mine that is the same figure
-// turned or mirrored, one stroke weight per set, faces whose parts stand apart, centred marks.
+// Checks the pictures: the compiled-in sets at 1x, 2x and 3x, and the pictures library's drawings
+// at fractional ratios and in both box sizes a ratio gives. Every key is present at the size the
+// layout relies on, opaque, in the colours that tell the states apart and no other, and drawn
+// with the care a finished set needs: bevels of whole device lines that step diagonally at the
+// corners, a box a pixel larger only a flat line wider, a round mine that is the same figure
+// turned or mirrored with spikes of one weight, one stroke weight per set, faces whose parts
+// stand apart, centred marks.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,12 +14,67 @@
 #include <functional>
 #include <vector>
 
+#include "pictures/Grid.h"
+#include "pictures/Pictures.h"
+
 namespace {
+
+namespace pic = vorlund::pictures;
+
+// Bands of lines along an edge, from the edge inward: colour and width in logical pixels.
+using Bands = QList<QPair<QRgb, int>>;
+
+// The ratios the library's drawings are looked at, beside the stored sets' 1, 2 and 3.
+const QList<double> kRatios{1.25, 1.5, 1.75, 2, 2.5, 3, 3.5};
 
 QImage load(const QString& key, int k = 1) {
   const QString folder = k == 1 ? QString() : QStringLiteral("%1x/").arg(k);
   return QImage(QStringLiteral(":/assets/%1%2.png").arg(folder, key))
       .convertToFormat(QImage::Format_RGB32);
+}
+
+pic::Key keyOf(const QString& name) {
+  return *pic::Named(name.toStdString());
+}
+
+// The picture as the library draws it at ratio r in the smaller of the boxes its places have at
+// that ratio, or in the larger: its grid box r times its pitch, rounded down or up, and the line it
+// reaches over its neighbours with.
+QImage drawn(const QString& key, double r, bool larger = false) {
+  const pic::Key k = keyOf(key);
+  const pic::Size logical = pic::LogicalSize(k), pitch = pic::Pitch(k);
+  const int line = pic::LineWidth(r, 1);
+  auto side = [&](int p, int size) {
+    const int d = static_cast<int>(larger ? std::ceil(r * p - 1e-9) : std::floor(r * p + 1e-9));
+    return d + (size - p) * line;
+  };
+  const pic::Image image =
+      pic::Render(k, r, side(pitch.width, logical.width), side(pitch.height, logical.height));
+  QImage out(image.width, image.height, QImage::Format_RGB32);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) out.setPixel(x, y, image.at(x, y));
+  return out;
+}
+
+// Every way of looking at a picture: the stored sets, and the library's drawing in both boxes at
+// each of the ratios.
+struct Look {
+  QString name;
+  double ratio;
+  QImage image;
+};
+std::vector<Look> looks(const QString& key) {
+  std::vector<Look> all;
+  for (int k = 1; k <= 3; ++k)
+    all.push_back({QStringLiteral("%1 stored at %2x").arg(key).arg(k), double(k), load(key, k)});
+  for (double r : kRatios)
+    for (bool larger : {false, true}) {
+      const QImage image = drawn(key, r, larger);
+      all.push_back(
+          {QStringLiteral("%1 at %2, %3x%4").arg(key).arg(r).arg(image.width()).arg(image.height()),
+           r, image});
+    }
+  return all;
 }
 
 QRgb rgb(const QImage& img, int x, int y) {
@@ -36,10 +94,6 @@ QSet<QRgb> coloursOf(const QImage& img) {
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) set.insert(rgb(img, x, y));
   return set;
-}
-
-QImage enlarged(const QImage& img, int k) {
-  return img.scaled(img.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // The pixels of a picture for which the test holds, as a mask the size of the picture.
@@ -74,6 +128,15 @@ int piecesOf(const QImage& img, QRgb colour) {
       }
     }
   return pieces;
+}
+
+// The box that the pixels of a colour span.
+QRect boxOf(const QImage& img, QRgb colour) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (rgb(img, x, y) == colour) box |= QRect(x, y, 1, 1);
+  return box;
 }
 
 // First and last row (or column) in [from, to) of the area that holds a pixel of the test.
@@ -159,99 +222,199 @@ class TestPictures : public QObject {
     }
   }
 
-  // No colour in between: every scale uses exactly the colours of the 1x picture.
-  void scaledSetsKeepTheColours_data() {
+  // No colour in between: at every ratio a picture uses only the colours of its 1x picture, and
+  // from twice the size, when every part has room, all of them.
+  void noColourInBetween_data() {
     QTest::addColumn<QString>("key");
     for (const QString& key : allKeys()) QTest::newRow(qPrintable(key)) << key;
   }
 
-  void scaledSetsKeepTheColours() {
+  void noColourInBetween() {
     QFETCH(QString, key);
     const QSet<QRgb> colours = coloursOf(load(key));
-    for (int k : {2, 3}) QCOMPARE(coloursOf(load(key, k)), colours);
+    for (const Look& look : looks(key)) {
+      const QSet<QRgb> seen = coloursOf(look.image);
+      QVERIFY2(colours.contains(seen), qPrintable(look.name));
+      if (look.ratio >= 2) QVERIFY2(seen == colours, qPrintable(look.name));
+    }
   }
 
-  // Bevels, edge lines and the rim of each picture are k pixels wide at k times: that band of
-  // the picture equals the 1x band enlarged. Inside it, a picture with curves or slants is
-  // drawn anew, not enlarged; one of straight lines only is the enlarged 1x picture.
-  void edgesAreKPixelsWide_data() {
+  // The bevels of the raised pictures are whole device lines, as wide at a ratio in every box:
+  // across the middle of the picture, the runs from each edge are its bands, each LineWidth
+  // device pixels wide, and the next run has another colour.
+  void bevelsAreWholeLines_data() {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QMargins>("band");  // logical pixels from each side
-    QTest::addColumn<bool>("straight");
-    const QMargins all(100, 100, 100, 100);
-    for (const char* key : {"Button", "BigButton", "Cell0", "BigCell0", "Cell4", "BigCell4"})
-      QTest::newRow(key) << QString(key) << all << true;
-    for (const QString key : {"Flag", "QMark"}) {
-      QTest::newRow(qPrintable(key)) << key << QMargins(1, 1, 2, 2) << false;
-      QTest::newRow(qPrintable("Big" + key)) << "Big" + key << QMargins(2, 2, 3, 3) << false;
+    QTest::addColumn<Bands>("nearBands");
+    QTest::addColumn<Bands>("farBands");
+    const Bands white{{0xFFFFFF, 1}}, whiteLight{{0xFFFFFF, 1}, {0xC0C0C0, 1}};
+    const Bands blackDark{{0x000000, 1}, {0x808080, 1}};
+    const Bands blackDarkMid{{0x000000, 1}, {0x808080, 1}, {0xA2A2A2, 1}};
+    for (const char* key : {"Button", "Flag", "QMark"}) {
+      QTest::newRow(key) << QString(key) << white << blackDark;
+      QTest::newRow(qPrintable(QString("Big") + key))
+          << QString("Big") + key << whiteLight << blackDarkMid;
     }
-    for (const QString key : {"HappyFace", "SurprisedFace", "SadFace"}) {
-      QTest::newRow(qPrintable(key)) << key << QMargins(2, 2, 2, 2) << false;
-      QTest::newRow(qPrintable("Big" + key)) << "Big" + key << QMargins(3, 3, 3, 3) << false;
-    }
-    // The beret reaches over the top left bevel.
-    QTest::newRow("CoolFace") << "CoolFace" << QMargins(0, 0, 2, 2) << false;
-    QTest::newRow("BigCoolFace") << "BigCoolFace" << QMargins(0, 0, 3, 3) << false;
-    QStringList opened{"Bomb", "CellX", "Explosion", "Minus"};
-    for (int n : {1, 2, 3, 5, 6, 7, 8}) opened << QStringLiteral("Cell%1").arg(n);
-    for (const char* d : kDigitKeys) opened << d;
-    for (const QString& key : opened) {
-      const int far = key == "Cell2" ? 2 : 1;  // its 16th line repeats the neighbour's first
-      QTest::newRow(qPrintable(key)) << key << QMargins(1, 1, far, far) << false;
-      QTest::newRow(qPrintable("Big" + key)) << "Big" + key << QMargins(1, 1, 1, 1) << false;
+    for (const char* key : {"HappyFace", "SurprisedFace", "SadFace", "CoolFace"}) {
+      QTest::newRow(key) << QString(key) << Bands{{0xFFFFFF, 2}} << Bands{{0x000000, 2}};
+      QTest::newRow(qPrintable(QString("Big") + key))
+          << QString("Big") + key << Bands{{0xFFFFFF, 3}} << Bands{{0x000000, 3}};
     }
   }
 
-  void edgesAreKPixelsWide() {
+  void bevelsAreWholeLines() {
     QFETCH(QString, key);
-    QFETCH(QMargins, band);
-    QFETCH(bool, straight);
-    const QImage one = load(key);
-    for (int k : {2, 3}) {
-      const QImage img = load(key, k), big = enlarged(one, k);
-      const QRect inner =
-          QRect(QPoint(0, 0), one.size()).marginsRemoved(band).intersected(one.rect());
-      const QRect innerK(inner.topLeft() * k, inner.size() * k);
-      for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-          if (!innerK.contains(x, y) && img.pixel(x, y) != big.pixel(x, y))
-            QFAIL(qPrintable(QStringLiteral("%1 at %2x: pixel %3,%4 is not its 1x pixel")
-                                 .arg(key)
-                                 .arg(k)
-                                 .arg(x)
-                                 .arg(y)));
-      if (straight)
-        QCOMPARE(img, big);
-      else
-        QVERIFY2(img != big, qPrintable(key + " is the 1x picture enlarged"));
+    QFETCH(Bands, nearBands);
+    QFETCH(Bands, farBands);
+    // The beret reaches over the cool face's top left bevel.
+    const bool nearSide = !key.endsWith("CoolFace");
+    for (const Look& look : looks(key)) {
+      const QImage& img = look.image;
+      for (bool row : {true, false}) {
+        const int n = row ? img.width() : img.height(), at = (row ? img.height() : img.width()) / 2;
+        auto pixel = [&](int d) { return row ? rgb(img, d, at) : rgb(img, at, d); };
+        auto check = [&](const Bands& bands, int from, int step) {
+          int d = from;
+          for (const auto& [colour, width] : bands)
+            for (int i = pic::LineWidth(look.ratio, width); i > 0; --i, d += step)
+              if (pixel(d) != colour) return false;
+          return pixel(d) != bands.back().first;
+        };
+        if (nearSide)
+          QVERIFY2(check(nearBands, 0, 1), qPrintable(look.name + (row ? ", row" : ", column")));
+        QVERIFY2(check(farBands, n - 1, -1), qPrintable(look.name + (row ? ", row" : ", column")));
+      }
     }
   }
 
-  // The bottom-right lines of the closed cells nest: black outermost, then 808080, then (big
-  // set) A2A2A2, each stopping where the next one out begins, so no light notch shows at the
-  // corner. Checked at every scale on the device grid.
-  void closedCellLinesNest_data() {
+  // The lines of a bevel nest: each device line of the bottom and right bands runs from the
+  // corner to where the line as far from the top or left edge begins, so the corners step
+  // diagonally by one device pixel and no light notch shows.
+  void bevelCornersStepByOnePixel_data() {
     QTest::addColumn<QString>("key");
-    for (const char* key : {"Button", "Flag", "QMark", "BigButton", "BigFlag", "BigQMark"})
+    for (const char* key : {"Button", "Flag", "QMark", "HappyFace", "SadFace"}) {
       QTest::newRow(key) << QString(key);
+      QTest::newRow(qPrintable(QString("Big") + key)) << QString("Big") + key;
+    }
   }
 
-  void closedCellLinesNest() {
+  void bevelCornersStepByOnePixel() {
     QFETCH(QString, key);
+    const bool face = key.endsWith("Face");
     const bool big = key.startsWith("Big");
-    const std::vector<QRgb> ramp = big ? std::vector<QRgb>{0x000000, 0x808080, 0xA2A2A2}
-                                       : std::vector<QRgb>{0x000000, 0x808080};
-    const int n = big ? 19 : 15, depth = static_cast<int>(ramp.size());
-    for (int k = 1; k <= 3; ++k) {
-      const QImage img = load(key, k);
-      for (int y = 0; y < n * k; ++y)
-        for (int x = 0; x < n * k; ++x) {
-          const int lx = x / k, ly = y / k, d = n - 1 - std::max(lx, ly);
-          if (d >= depth || std::min(lx, ly) < d) continue;
-          if (rgb(img, x, y) != ramp[d])
-            QFAIL(
-                qPrintable(QStringLiteral("%1 at %2x: pixel %3,%4").arg(key).arg(k).arg(x).arg(y)));
+    const Bands far = face  ? Bands{{0x000000, big ? 3 : 2}}
+                      : big ? Bands{{0x000000, 1}, {0x808080, 1}, {0xA2A2A2, 1}}
+                            : Bands{{0x000000, 1}, {0x808080, 1}};
+    for (const Look& look : looks(key)) {
+      const QImage& img = look.image;
+      const int w = img.width(), h = img.height();
+      int j = 0;
+      for (const auto& [colour, width] : far)
+        for (int i = pic::LineWidth(look.ratio, width); i > 0; --i, ++j) {
+          for (int y = j; y < h - j; ++y)
+            QVERIFY2(rgb(img, w - 1 - j, y) == colour, qPrintable(look.name));
+          for (int x = j; x < w - j; ++x)
+            QVERIFY2(rgb(img, x, h - 1 - j) == colour, qPrintable(look.name));
         }
+      // The top line stops one short of the corner of the right one.
+      QVERIFY2(rgb(img, w - 2, 0) != far.first().first && rgb(img, 0, h - 2) != far.first().first,
+               qPrintable(look.name));
+    }
+  }
+
+  // A box a device pixel wider (or higher) than another shows the same picture with one more
+  // line of a flat face, nowhere more: the larger is the smaller with a line put in at one place,
+  // a copy of a line beside it or one colour all along apart from the edges it crosses. The dotted
+  // edges that it crosses are each one pixel longer, at a place of their own.
+  void aLargerBoxHasOneMoreFlatLine_data() {
+    QTest::addColumn<QString>("key");
+    for (const QString& key : allKeys())
+      if (!key.endsWith("Face")) QTest::newRow(qPrintable(key)) << key;
+  }
+
+  void aLargerBoxHasOneMoreFlatLine() {
+    QFETCH(QString, key);
+    const pic::Key k = keyOf(key);
+    // Whether b is a with one element put in somewhere; where, if so.
+    auto putIn = [](const auto& a, const auto& b, int& at) {
+      const int n = static_cast<int>(a.size());
+      int prefix = 0, suffix = 0;
+      while (prefix < n && a[prefix] == b[prefix]) ++prefix;
+      while (suffix < n && a[n - 1 - suffix] == b[n - suffix]) ++suffix;
+      at = prefix;
+      return static_cast<int>(b.size()) == n + 1 && prefix + suffix >= n;
+    };
+    for (double r : kRatios) {
+      const QImage small = drawn(key, r, false);
+      const int l = pic::LineWidth(r, 1), edges = 2 * l;
+      for (bool wider : {true, false}) {
+        const QString where =
+            QStringLiteral("%1 at %2, %3").arg(key).arg(r).arg(wider ? "wider" : "higher");
+        const pic::Image big =
+            pic::Render(k, r, small.width() + (wider ? 1 : 0), small.height() + (wider ? 0 : 1));
+        // Lines across the axis the box grows along, `from` to `to` of their length.
+        const int n = wider ? small.width() : small.height(),
+                  across = wider ? small.height() : small.width();
+        auto lineOf = [&](bool fromBig, int i, int from, int to) {
+          QList<QRgb> out;
+          for (int j = from; j < to; ++j) {
+            const int x = wider ? i : j, y = wider ? j : i;
+            out << (fromBig ? big.at(x, y) : small.pixel(x, y) | 0xFF000000u);
+          }
+          return out;
+        };
+        std::vector<QList<QRgb>> a, b;
+        for (int i = 0; i < n; ++i) a.push_back(lineOf(false, i, edges, across - edges));
+        for (int i = 0; i <= n; ++i) b.push_back(lineOf(true, i, edges, across - edges));
+        int at = 0;
+        QVERIFY2(putIn(a, b, at), qPrintable(where));
+        const QList<QRgb>& added = b[static_cast<size_t>(at)];
+        const QList<QRgb> inner = added.mid(l, added.size() - 2 * l);
+        const bool flat =
+            std::all_of(inner.begin(), inner.end(), [&](QRgb c) { return c == inner.first(); });
+        QVERIFY2(flat || (at > 0 && added == b[at - 1]) || added == b[at + 1],
+                 qPrintable(where + ": the line put in is no flat one"));
+        // The edge lines, each on its own.
+        for (int e = 0; e < edges; ++e)
+          for (int j : {e, across - 1 - e}) {
+            QList<QRgb> sa, sb;
+            for (int i = 0; i < n; ++i) sa << lineOf(false, i, j, j + 1).first();
+            for (int i = 0; i <= n; ++i) sb << lineOf(true, i, j, j + 1).first();
+            int edgeAt = 0;
+            QVERIFY2(putIn(sa, sb, edgeAt),
+                     qPrintable(where + QStringLiteral(", edge line %1").arg(j)));
+          }
+      }
+    }
+  }
+
+  // At 2x and 3x the curves are drawn from the shapes, a device pixel at a time, not the 1x
+  // staircase enlarged: along them many k x k blocks of the 1x grid hold two colours (an
+  // enlarged picture has none).
+  void curvesStepByOneDevicePixel_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key :
+         {"Bomb", "Cell6", "Cell8", "QMark", "HappyFace", "SurprisedFace", "SadFace", "CoolFace"}) {
+      QTest::newRow(key) << QString(key);
+      QTest::newRow(qPrintable(QString("Big") + key)) << QString("Big") + key;
+    }
+  }
+
+  void curvesStepByOneDevicePixel() {
+    QFETCH(QString, key);
+    for (int k : {2, 3}) {
+      const QImage img = load(key, k);
+      int split = 0;
+      for (int by = 0; by + k <= img.height(); by += k)
+        for (int bx = 0; bx + k <= img.width(); bx += k) {
+          bool one = true;
+          for (int y = by; y < by + k && one; ++y)
+            for (int x = bx; x < bx + k && one; ++x) one = img.pixel(x, y) == img.pixel(bx, by);
+          split += !one;
+        }
+      QVERIFY2(
+          split >= 10,
+          qPrintable(
+              QStringLiteral("%1 at %2x: %3 blocks of two colours").arg(key).arg(k).arg(split)));
     }
   }
 
@@ -293,18 +456,33 @@ class TestPictures : public QObject {
     }
   }
 
-  // The flag and the question mark span the same rows, centred between the bevels.
+  // The flag and the question mark span the same rows, centred between the bevels: exactly at
+  // whole scales, to a device pixel at the others.
   void marksAreCentred() {
     for (const QString pre : {"", "Big"}) {
-      const int lo = pre.isEmpty() ? 1 : 2, hi = pre.isEmpty() ? 13 : 16;  // the face
-      for (int k = 1; k <= 3; ++k) {
-        const QImage flag = load(pre + "Flag", k), mark = load(pre + "QMark", k);
-        const QRect face(lo * k, lo * k, (hi - lo) * k, (hi - lo) * k);
+      const std::vector<Look> flags = looks(pre + "Flag"), marks = looks(pre + "QMark");
+      for (size_t i = 0; i < flags.size(); ++i) {
+        const QImage& flag = flags[i].image;
+        const QImage& mark = marks[i].image;
+        const double r = flags[i].ratio;
+        // The face between the bevels: one line (two in the big set) from the top and left, two
+        // (three) from the bottom and right.
+        const int l = pic::LineWidth(r, 1), near = (pre.isEmpty() ? 1 : 2) * l;
+        const int far = (pre.isEmpty() ? 2 : 3) * l;
+        const QRect face(near, near, flag.width() - near - far, flag.height() - near - far);
         const auto ink = [](QRgb c) { return c == 0xFF0000 || c == 0x000000 || c == 0x0000FF; };
         const auto rows = extent(mark, face, true, ink);
-        QCOMPARE(extent(flag, face, true, ink), rows);
-        QCOMPARE(rows.first - face.top(), face.bottom() - rows.second);
-        QVERIFY(rows.first > face.top());
+        QVERIFY2(extent(flag, face, true, ink) == rows,
+                 qPrintable(QStringLiteral("%1: rows %2-%3, of the question mark %4-%5")
+                                .arg(flags[i].name)
+                                .arg(extent(flag, face, true, ink).first)
+                                .arg(extent(flag, face, true, ink).second)
+                                .arg(rows.first)
+                                .arg(rows.second)));
+        const int above = rows.first - face.top(), below = face.bottom() - rows.second;
+        QVERIFY2(std::abs(above - below) <= (r == std::round(r) ? 0 : 1),
+                 qPrintable(flags[i].name));
+        QVERIFY2(rows.first > face.top(), qPrintable(flags[i].name));
       }
     }
   }
@@ -341,9 +519,9 @@ class TestPictures : public QObject {
     }
   }
 
-  // Every stroke of a number, straight, slanted or round, has the set's weight on the 1x grid:
-  // an inked pixel lies in a run, across or down, of at least that many pixels. Only the
-  // points where a slanted stroke ends may be thinner: fewer than one pixel in ten.
+  // Every stroke of a number, straight, slanted or round, has the set's weight in device lines:
+  // an inked pixel lies in a run, across or down, of at least that many pixels. Only the points
+  // where a slanted stroke ends may be thinner: fewer than one pixel in ten.
   void numbersHaveOneStrokeWeight_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("weight");
@@ -356,7 +534,12 @@ class TestPictures : public QObject {
   void numbersHaveOneStrokeWeight() {
     QFETCH(QString, key);
     QFETCH(int, weight);
-    const QImage img = load(key);
+    for (const Look& look : looks(key)) strokesWeigh(look, pic::LineWidth(look.ratio, weight));
+    strokesWeigh({key, 1, load(key)}, weight);
+  }
+
+  void strokesWeigh(const Look& look, int weight) {
+    const QImage& img = look.image;
     const Mask ink = maskOf(img, [](QRgb c) { return c != 0xC0C0C0 && c != 0x808080; });
     auto run = [&](int x, int y, int dx, int dy) {
       int n = 1;
@@ -376,14 +559,15 @@ class TestPictures : public QObject {
           thin += std::min(run(x, y, 1, 0), run(x, y, 0, 1)) < weight;
         }
     QVERIFY(inked > 0);
-    QVERIFY2(thin * 10 < inked, qPrintable(QString("%1 of %2 pixels thin").arg(thin).arg(inked)));
+    QVERIFY2(thin * 10 < inked,
+             qPrintable(QString("%1: %2 of %3 pixels thin").arg(look.name).arg(thin).arg(inked)));
   }
 
   // The 5 is a two-tone digit: a maroon top stroke over a brown bowl, not a shadow.
   void fiveIsTwoTone() {
     for (const QString key : {"Cell5", "BigCell5"})
-      for (int k = 1; k <= 3; ++k) {
-        const QImage img = load(key, k);
+      for (const Look& look : looks(key)) {
+        const QImage& img = look.image;
         QCOMPARE(coloursOf(img), (QSet<QRgb>{0xC0C0C0, 0x808080, kMaroon, kBrown}));
         const int maroon = countColour(img, kMaroon), brown = countColour(img, kBrown);
         QVERIFY(maroon * 4 > maroon + brown && brown * 4 > maroon + brown);
@@ -423,14 +607,26 @@ class TestPictures : public QObject {
 
   void mineIsSymmetric() {
     QFETCH(QString, key);
-    for (int k = 1; k <= 3; ++k) {
-      const QImage img = load(key, k);
+    for (const Look& look : looks(key)) {
+      // The figure in its own square: the box its pixels span.
+      const Mask all = maskOf(look.image, [](QRgb c) { return c == 0x000000 || c == 0xFFFFFF; });
+      int x0 = look.image.width(), y0 = look.image.height(), x1 = -1, y1 = -1;
+      for (int y = 0; y < look.image.height(); ++y)
+        for (int x = 0; x < look.image.width(); ++x)
+          if (all[y][x]) {
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+          }
+      QCOMPARE(x1 - x0, y1 - y0);
+      const QImage img = look.image.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
       const int n = img.width();
       const Mask body = maskOf(img, [](QRgb c) { return c == 0x000000 || c == 0xFFFFFF; });
       for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-          QVERIFY2(body[y][x] == body[x][n - 1 - y], qPrintable(QString("turned, %1x").arg(k)));
-          QVERIFY2(body[y][x] == body[y][n - 1 - x], qPrintable(QString("mirrored, %1x").arg(k)));
+          QVERIFY2(body[y][x] == body[x][n - 1 - y], qPrintable(look.name + ", turned"));
+          QVERIFY2(body[y][x] == body[y][n - 1 - x], qPrintable(look.name + ", mirrored"));
         }
       int glint = 0;
       for (int y = 0; y < n; ++y)
@@ -440,7 +636,68 @@ class TestPictures : public QObject {
           QVERIFY(x < n / 2 && y < n / 2);
           QVERIFY(body[y][x - 1] && body[y][x + 1] && body[y - 1][x] && body[y + 1][x]);
         }
-      QVERIFY(glint > 0);
+      QVERIFY2(glint > 0, qPrintable(look.name));
+    }
+  }
+
+  // The diagonal spikes are as heavy as the straight ones: half way out, a diagonal spike has at
+  // least as many pixels to a row as a straight one is wide (on the pixel grid a diagonal band as
+  // wide as a straight one takes about 1.4 times as many), and not twice as many.
+  void spikesHaveOneWeight_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key : {"Bomb", "BigBomb"}) QTest::newRow(key) << QString(key);
+  }
+
+  void spikesHaveOneWeight() {
+    QFETCH(QString, key);
+    std::vector<Look> all = looks(key);
+    all.push_back({key + " at 1x", 1, load(key)});
+    for (const Look& look : all) {
+      const QImage& img = look.image;
+      const Mask mine = maskOf(img, [](QRgb c) { return c == 0x000000 || c == 0xFFFFFF; });
+      auto in = [&](double x, double y) {
+        const int i = static_cast<int>(std::floor(x)), j = static_cast<int>(std::floor(y));
+        return i >= 0 && j >= 0 && i < img.width() && j < img.height() && mine[j][i];
+      };
+      // The middle of the mine's pixels, and how far its black reaches along a direction.
+      double cx = 0, cy = 0;
+      int n = 0;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+          if (mine[y][x]) {
+            cx += x + 0.5;
+            cy += y + 0.5;
+            ++n;
+          }
+      cx /= n;
+      cy /= n;
+      auto reach = [&](double ux, double uy) {
+        double d = 0;
+        while (in(cx + (d + 0.25) * ux, cy + (d + 0.25) * uy)) d += 0.25;
+        return d;
+      };
+      const double s = std::sqrt(0.5), between = std::cos(22.5 * 3.14159265 / 180);
+      const double body = reach(std::sin(22.5 * 3.14159265 / 180), -between);
+      // The black run along the row through a point.
+      auto run = [&](double x, double y) {
+        int a = static_cast<int>(std::floor(x)), b = a;
+        while (in(a - 1 + 0.5, y)) --a;
+        while (in(b + 1 + 0.5, y)) ++b;
+        return in(x, y) ? b - a + 1 : 0;
+      };
+      // The upward straight spike's width, across, and the upper right diagonal one's run.
+      const double up = body + (reach(0, -1) - body) / 2;
+      int straight = 0;
+      for (double x = cx - 4 * look.ratio; x < cx + 4 * look.ratio; x += 1)
+        straight += in(x, cy - up);
+      const double d = body + (reach(s, -s) - body) / 2;
+      const int diagonal = run(cx + d * s, cy - d * s);
+      QVERIFY2(diagonal >= straight && diagonal <= 2 * straight + 1,
+               qPrintable(QStringLiteral("%1: a straight spike %2 pixels wide, a diagonal one %3 "
+                                         "to a row")
+                              .arg(look.name)
+                              .arg(straight)
+                              .arg(diagonal)));
     }
   }
 
@@ -480,6 +737,65 @@ class TestPictures : public QObject {
           QCOMPARE(at(1.12 * body, m * 90 + a), QRgb(0xC0C0C0));
       for (int i = 0; i < 16; ++i)
         QVERIFY(at(0.75 * body, i * 22.5) == 0x000000 || at(0.75 * body, i * 22.5) == 0xFFFFFF);
+    }
+  }
+
+  // The big cross is as heavy for its cell as the normal one: at the stored scales its red takes
+  // the same share of the picture, to 15 %; at every ratio its bars are at least as many pixels
+  // to a row as the normal one's (on the pixel grid a symmetrical bar is an odd number of them).
+  void crossesWeighAlike() {
+    auto share = [](const QImage& img) {
+      return double(countColour(img, 0xFF0000)) / (img.width() * img.height());
+    };
+    // The red run along the row through the middle of the upper left bar.
+    auto run = [](const QImage& img) {
+      const int y = img.height() / 3;
+      int longest = 0, n = 0;
+      for (int x = 0; x < img.width() / 2; ++x) {
+        n = rgb(img, x, y) == 0xFF0000 ? n + 1 : 0;
+        longest = std::max(longest, n);
+      }
+      return longest;
+    };
+    const std::vector<Look> normal = looks("CellX"), big = looks("BigCellX");
+    for (size_t i = 0; i < normal.size(); ++i) {
+      const QString what = QStringLiteral("%1: %2 against %3, %4 to a row against %5")
+                               .arg(big[i].name)
+                               .arg(share(big[i].image))
+                               .arg(share(normal[i].image))
+                               .arg(run(big[i].image))
+                               .arg(run(normal[i].image));
+      if (i < 3)
+        QVERIFY2(std::abs(share(big[i].image) / share(normal[i].image) - 1) < 0.15,
+                 qPrintable(what));
+      QVERIFY2(run(big[i].image) >= run(normal[i].image), qPrintable(what));
+    }
+  }
+
+  // The cigar's glowing tip is a small square cap at its end: one piece, as high as it is wide
+  // within half again, touching the cigar; at 1x it fills its box.
+  void cigarEndsInASquareTip_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key : {"CoolFace", "BigCoolFace"}) QTest::newRow(key) << QString(key);
+  }
+
+  void cigarEndsInASquareTip() {
+    QFETCH(QString, key);
+    std::vector<Look> all = looks(key);
+    all.push_back({key + " at 1x", 1, load(key)});
+    for (const Look& look : all) {
+      const QImage& img = look.image;
+      QCOMPARE(piecesOf(img, 0xFF8040), 1);
+      const QRect tip = boxOf(img, 0xFF8040);
+      const double aspect = double(tip.width()) / tip.height();
+      QVERIFY2(aspect <= 1.5 && aspect >= 1 / 1.5, qPrintable(look.name));
+      bool touches = false;
+      for (int y = tip.top() - 1; y <= tip.bottom() + 1; ++y)
+        for (int x = tip.left() - 1; x <= tip.right() + 1; ++x)
+          touches = touches || (img.rect().contains(x, y) && rgb(img, x, y) == 0x804000);
+      QVERIFY2(touches, qPrintable(look.name));
+      if (look.ratio == 1)
+        QVERIFY2(countColour(img, 0xFF8040) == tip.width() * tip.height(), qPrintable(look.name));
     }
   }
 
@@ -577,7 +893,34 @@ class TestPictures : public QObject {
   void facePartsStandApart() {
     QFETCH(QString, key);
     QFETCH(int, pieces);
-    for (int k = 1; k <= 3; ++k) QCOMPARE(piecesOf(load(key, k), 0x000000), pieces);
+    for (const Look& look : looks(key))
+      QVERIFY2(piecesOf(look.image, 0x000000) == pieces, qPrintable(look.name));
+  }
+
+  // The head is round and the face symmetrical: between the bevels the picture is its own mirror
+  // image, left to right, at every ratio.
+  void facesAreSymmetrical_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key : {"HappyFace", "SurprisedFace", "SadFace"}) {
+      QTest::newRow(key) << QString(key);
+      QTest::newRow(qPrintable(QString("Big") + key)) << QString("Big") + key;
+    }
+  }
+
+  void facesAreSymmetrical() {
+    QFETCH(QString, key);
+    const int bevel = key.startsWith("Big") ? 3 : 2;
+    for (const Look& look : looks(key)) {
+      const QImage& img = look.image;
+      const int b = pic::LineWidth(look.ratio, bevel), w = img.width();
+      for (int y = b; y < img.height() - b; ++y)
+        for (int x = b; x < w - b; ++x)
+          if (rgb(img, x, y) != rgb(img, w - 1 - x, y))
+            QFAIL(qPrintable(QStringLiteral("%1: pixel %2,%3 is not its mirror image")
+                                 .arg(look.name)
+                                 .arg(x)
+                                 .arg(y)));
+    }
   }
 
   // Between the two eyes lies a clear gap of three logical pixels or more.
@@ -662,11 +1005,17 @@ class TestPictures : public QObject {
   void windowIcon() {
     const QImage icon(QStringLiteral(":/assets/Icon.png"));
     QCOMPARE(icon.size(), QSize(32, 32));
-    // A white knight with a dark outline on a clear background.
+    // The 32-pixel desktop icon: a white knight with a black outline on a clear background.
     QVERIFY(countColour(icon.convertToFormat(QImage::Format_RGB32), 0xFFFFFF) > 100);
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+             QImage(QFINDTESTDATA("../assets/icons/vorlund-32.png"))
+                 .convertToFormat(QImage::Format_ARGB32));
   }
 
+  // The icons are one design at every size: hard edged, every pixel clear or one of the four
+  // colours (black outline, white body, silver shading, grey mane), the knight's outline where
+  // the largest one has it, and a clear row above the ears.
   void desktopIcons_data() {
     QTest::addColumn<int>("size");
     for (int s : {16, 32, 48, 64, 128}) QTest::newRow(qPrintable(QString::number(s))) << s;
@@ -674,12 +1023,31 @@ class TestPictures : public QObject {
 
   void desktopIcons() {
     QFETCH(int, size);
-    const QString path = QFINDTESTDATA(QStringLiteral("../assets/icons/vorlund-%1.png").arg(size));
-    QVERIFY(!path.isEmpty());
-    const QImage icon(path);
+    auto file = [](int n) {
+      return QImage(QFINDTESTDATA(QStringLiteral("../assets/icons/vorlund-%1.png").arg(n)))
+          .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage icon = file(size), largest = file(128);
     QCOMPARE(icon.size(), QSize(size, size));
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QVERIFY(countColour(icon.convertToFormat(QImage::Format_RGB32), 0xFFFFFF) > size * size / 8);
+    const QSet<QRgb> colours{0xFF000000, 0xFFFFFFFF, 0xFFC0C0C0, 0xFF808080};
+    int agree = 0, top = size;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const QRgb p = icon.pixel(x, y);
+        QVERIFY2(qAlpha(p) == 0 || colours.contains(p),
+                 qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(p, 8, 16)));
+        if (qAlpha(p) != 0) top = std::min(top, y);
+        // The largest icon's pixel at the same place in the figure.
+        const QRgb q =
+            largest.pixel((2 * x + 1) * 128 / (2 * size), (2 * y + 1) * 128 / (2 * size));
+        agree += (qAlpha(p) != 0) == (qAlpha(q) != 0);
+      }
+    QVERIFY2(top >= 1, qPrintable(QStringLiteral("the ears reach row %1").arg(top)));
+    QVERIFY2(
+        agree >= size * size * 9 / 10,
+        qPrintable(QStringLiteral("%1 of %2 pixels as the largest").arg(agree).arg(size * size)));
   }
 };
 

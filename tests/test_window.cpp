@@ -33,8 +33,8 @@ class WindowTest : public QObject {
   void faceLeftRoundsHalvesToEven();
   void clockCountsTicksAndStopsAt999();
   void cellsDrawAtTheirGridPositions();
-  void picturesAreCopiedWhateverTheirFormatAndClipped_data();
-  void picturesAreCopiedWhateverTheirFormatAndClipped();
+  void picturesAreCopiedAndClipped_data();
+  void picturesAreCopiedAndClipped();
 };
 
 void WindowTest::windowIsFixedAndCaptioned() {
@@ -190,7 +190,7 @@ void WindowTest::mineCounterValues() {
   QVERIFY(f.start());
   f.game().MinesLeft = static_cast<int16_t>(value);
   f.window->DrawMineCounter();
-  auto pic = [&](int p) -> const QImage& { return p < 0 ? f.sprites().PicMinus : f.digit(p); };
+  auto pic = [&](int p) { return p < 0 ? f.sprites().PicMinus : f.digit(p); };
   QVERIFY(f.mineCounterShows(pic(places[0]), pic(places[1]), pic(places[2])));
 }
 
@@ -300,30 +300,23 @@ void WindowTest::cellsDrawAtTheirGridPositions() {
   QVERIFY(f.cellShows(62, f.sprites().PicButton));
 }
 
-void WindowTest::picturesAreCopiedWhateverTheirFormatAndClipped_data() {
-  QTest::addColumn<int>("format");
+void WindowTest::picturesAreCopiedAndClipped_data() {
   QTest::addColumn<QPoint>("at");
-  QTest::newRow("same format, inside") << int(QImage::Format_RGB32) << QPoint(40, 70);
-  QTest::newRow("same format, past the right and bottom")
-      << int(QImage::Format_RGB32) << QPoint(140, 185);
-  QTest::newRow("same format, past the left and top")
-      << int(QImage::Format_RGB32) << QPoint(-7, -3);
-  QTest::newRow("other format, inside") << int(QImage::Format_ARGB32) << QPoint(40, 70);
-  QTest::newRow("other format, past the right") << int(QImage::Format_ARGB32) << QPoint(140, 5);
+  QTest::newRow("inside") << QPoint(40, 70);
+  QTest::newRow("past the right and bottom") << QPoint(130, 175);
+  QTest::newRow("past the left and top") << QPoint(-7, -3);
+  QTest::newRow("past the right") << QPoint(140, 5);
 }
 
-// Pictures of any size or format land pixel for pixel, and what falls off the surface is lost
-// without touching anything else.
-void WindowTest::picturesAreCopiedWhateverTheirFormatAndClipped() {
-  QFETCH(int, format);
+// A picture lands pixel for pixel, and what falls off the surface is lost without touching
+// anything else.
+void WindowTest::picturesAreCopiedAndClipped() {
   QFETCH(QPoint, at);
   Surface surface;
   surface.setSurfaceSize(146, 191);
   surface.clear();
-  QImage picture(13, 9, QImage::Format(format));
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 19, y * 28, 200));
-  surface.drawPicture(at.x(), at.y(), picture);
+  const QImage picture = vorlund::test::DrawnAt(1, pictures::Key::BigCoolFace);
+  surface.drawPicture(at.x(), at.y(), pictures::Key::BigCoolFace);
   const QImage& b = surface.buffer();
   for (int y = 0; y < b.height(); ++y)
     for (int x = 0; x < b.width(); ++x) {

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Screenshots of the real game window, as players see it:
-#   X11 (a private Xvfb) at device pixel ratios 1, 1.5, 2 and 3 (QT_SCALE_FACTOR): Beginner,
-#   Expert with Big Buttons, a loss with "Display all" and a win;
+#   X11 (a private Xvfb) at device pixel ratios 1, 1.25, 1.5, 1.75, 2, 2.5 and 3 (QT_SCALE_FACTOR):
+#   Beginner, Expert with Big Buttons, a loss with "Display all" and a win;
 #   Wayland (a private headless weston) at output scales 1 and 2: Beginner and Expert with Big
 #   Buttons, with the window's own decoration.
 # Usage: tools/screenshots.sh PROGRAM [OUT-DIR] [RATIOS...]
-#   OUT-DIR defaults to /tmp/window-shots; RATIOS to "1 1.5 2 3".
+#   OUT-DIR defaults to /tmp/window-shots; RATIOS to "1 1.25 1.5 1.75 2 2.5 3".
 # Needs xvfb xdotool imagemagick x11-utils weston qt6-wayland (./build.sh installs them).
 # The loss comes from pressing cells in a fixed order until one explodes; "Start over" then
 # brings the same field back, and pressing every cell the loss showed free of mines wins it.
@@ -15,7 +15,7 @@ prog=$(realpath "${1:?usage: screenshots.sh PROGRAM [OUT-DIR] [RATIOS...]}")
 out=${2:-/tmp/window-shots}
 shift $(($# < 2 ? $# : 2))
 ratios=("$@")
-((${#ratios[@]})) || ratios=(1 1.5 2 3)
+((${#ratios[@]})) || ratios=(1 1.25 1.5 1.75 2 2.5 3)
 assets=$(cd "$(dirname "$0")/../assets" && pwd)
 for t in Xvfb xdotool import convert identify xdpyinfo; do
   command -v "$t" >/dev/null || { echo "screenshots: $t is missing" >&2; exit 2; }
@@ -89,8 +89,8 @@ click_cell() { # COLUMN ROW
   sleep 0.15
 }
 
-# What each cell shows, told by its mean colour (which the reduction at a fractional ratio keeps)
-# against the means of the pictures drawn at the scale in use.
+# What each cell shows, told by its mean colour against the means of the pictures of the whole
+# scale at or above the ratio (a picture's mean hardly changes with its size).
 declare -A mean
 picture_mean() { # KEY
   local file=$pictures/$1.png

@@ -138,3 +138,22 @@ start_sway() {
   done
   return 1
 }
+
+# sway_window PID: where sway has the window of process PID, from its tree: the output's name and
+# scale, the window's place within the output and its size (in the output's logical pixels), and
+# the app id of its toplevel. Prints nothing while it has none.
+sway_window() {
+  as_player swaymsg -t get_tree -r | python3 -c '
+import json, sys
+pid = int(sys.argv[1])
+def find(node, output):
+    if node.get("type") == "output":
+        output = node
+    if node.get("pid") == pid and node.get("app_id") is not None:
+        r, o = node["rect"], output["rect"]
+        print(output["name"], output["scale"], r["x"] - o["x"], r["y"] - o["y"],
+              r["width"], r["height"], node["app_id"])
+        return True
+    return any(find(child, output) for child in node.get("nodes", []) + node.get("floating_nodes", []))
+find(json.load(sys.stdin), None)' "$1"
+}

@@ -375,11 +375,10 @@ QWidget* ShownBoard::surface() const {
 }
 
 void ShownBoard::NewBoard(int columns, int rows, const Layout& layout, const SpriteSet& sprites) {
-  const int scale = std::max<int>(1, sprites.Scale);
   geometry_.mineCounter = QRect(layout.MineCounterLeft, layout.MineCounterTop,
                                 3 * sprites.DigitWidth, sprites.MineCounterHeight);
-  geometry_.face =
-      QRect(layout.FaceLeft, layout.FaceTop, sprites.FaceWidth, sprites.PicHappy.height() / scale);
+  geometry_.face = QRect(layout.FaceLeft, layout.FaceTop, sprites.FaceWidth,
+                         pictures::LogicalSize(sprites.PicHappy).height);
   geometry_.timer =
       QRect(layout.TimerLeft, layout.TimerTop, sprites.TimerWidth, sprites.MineCounterHeight);
   geometry_.board = QRect(layout.BoardLeft, layout.BoardTop, layout.BoardWidth, layout.BoardHeight);

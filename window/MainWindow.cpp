@@ -333,32 +333,42 @@ void Vorlund2::changeEvent(QEvent* event) {
 // ---- pictures, layout and frame -------------------------------------------------------------
 
 void Vorlund2::LoadSprites() {
-  // Only the set the screen needs: the one drawn at its ratio, or the next one up.
-  const qreal ratio = surface_->devicePixelRatioF();
-  sprites_ = vorlund::LoadSprites(mnuGameBigBtns->isChecked(), Surface::PictureScaleFor(ratio));
-  surface_->setRatio(ratio, {});
+  sprites_ = vorlund::LoadSprites(mnuGameBigBtns->isChecked());
+  surface_->setRatio(surface_->devicePixelRatioF());
 }
 
 void Vorlund2::FollowScreenRatio() {
-  const qreal ratio = surface_->devicePixelRatioF();
-  if (ratio == surface_->ratio()) return;
-  const SpriteSet before = sprites_;
-  const int scale = Surface::PictureScaleFor(ratio);
-  if (scale != sprites_.Scale) sprites_ = vorlund::LoadSprites(mnuGameBigBtns->isChecked(), scale);
-  // The layout is in the game's pixels and stays; what is shown is drawn again at the new
-  // scale, each picture by its own slot's picture of the set now in use.
-  const auto was = before.all(), now = sprites_.all();
-  surface_->setRatio(ratio, [&](const QImage& picture) {
-    for (size_t i = 0; i < was.size(); ++i)
-      if (was[i]->cacheKey() == picture.cacheKey()) return *now[i];
-    return QImage();
-  });
+  // The layout is in the game's pixels and stays; what is shown is drawn again at the new ratio,
+  // its pictures drawn anew for it.
+  surface_->setRatio(surface_->devicePixelRatioF());
 }
 
 void Vorlund2::LayoutWindow() {
   layout_ = vorlund::LayoutWindow(sprites_, game_.FieldWidth, game_.FieldHeight);
   surface_->setSurfaceSize(layout_.SurfaceWidth, layout_.SurfaceHeight);
+  // Inside the frame's inner rectangle, which SetupBoard draws 12 pixels in from every side.
+  surface_->setPictureArea(QRect(13, 13, layout_.SurfaceWidth - 25, layout_.SurfaceHeight - 25));
   layout()->activate();
+  PreparePictures();
+}
+
+// Every place a picture of the set can be drawn at: the cells, the six digit places and the face.
+// The surface draws each picture once for every device size these give it.
+void Vorlund2::PreparePictures() {
+  const Layout& l = layout_;
+  std::vector<QPoint> cells, digits;
+  for (int row = 0; row < game_.FieldHeight; ++row)
+    for (int column = 0; column < game_.FieldWidth; ++column)
+      cells.emplace_back(l.BoardLeft + column * sprites_.CellWidth,
+                         l.BoardTop + row * sprites_.CellHeight);
+  for (int place = 0; place < 3; ++place) {
+    digits.emplace_back(l.MineCounterLeft + place * sprites_.DigitWidth, l.MineCounterTop);
+    digits.emplace_back(l.TimerLeft + place * sprites_.DigitWidth, l.TimerTop);
+  }
+  auto list = [](const auto& keys) { return std::vector<Sprite>(keys.begin(), keys.end()); };
+  surface_->preparePictures({{list(sprites_.cells()), std::move(cells)},
+                             {list(sprites_.digits()), std::move(digits)},
+                             {list(sprites_.faces()), {QPoint(l.FaceLeft, l.FaceTop)}}});
 }
 
 void Vorlund2::SetupBoard() {

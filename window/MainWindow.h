@@ -52,6 +52,7 @@ class Vorlund2 : public QMainWindow, public WindowOps {
   // The window now shows on a screen of another device pixel ratio.
   void FollowScreenRatio();
   void LayoutWindow();
+  void PreparePictures();
   void SetupBoard();
   void DrawBevel(double x, double y, double w, double h, double g, int16_t n);
   // Writes the settings file from the window and the game, a name typed into an open record

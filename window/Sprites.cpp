@@ -1,7 +1,5 @@
 #include "window/Sprites.h"
 
-#include <QDebug>
-
 // Resources compiled into a static library need registering once by hand.
 static void InitAssets() {
   Q_INIT_RESOURCE(assets);
@@ -9,52 +7,13 @@ static void InitAssets() {
 
 namespace vorlund {
 
-namespace {
-
-// The scales a set is drawn at.
-constexpr int DrawnScales[] = {3, 2, 1};
-
-QString KeyAt(int scale, const QString& key) {
-  return scale == 1 ? key : QStringLiteral("%1x/%2").arg(scale).arg(key);
-}
-
-// Opaque pictures in the surface's own format are copied straight onto it.
-QImage Opaque(const QImage& picture) {
-  return picture.convertToFormat(QImage::Format_RGB32);
-}
-
-// The picture of `key` at `scale` times its size in the game's pixels.
-QImage PictureAt(const QString& key, int scale) {
-  int drawn = 1;
-  for (int s : DrawnScales)
-    if (scale % s == 0) {
-      drawn = s;
-      break;
-    }
-  QImage picture = StoredPicture(KeyAt(drawn, key));
-  if (drawn > 1 && (picture.isNull() || picture.width() % drawn || picture.height() % drawn)) {
-    // A set with a picture missing or of a size that is no whole multiple still plays, from the
-    // normal size.
-    qWarning("picture %s is missing or of a wrong size; enlarging the normal one",
-             qPrintable(KeyAt(drawn, key)));
-    picture = StoredPicture(key);
-    drawn = 1;
-  }
-  if (scale != drawn)
-    picture = picture.scaled(picture.size() * (scale / drawn), Qt::IgnoreAspectRatio,
-                             Qt::FastTransformation);
-  return Opaque(picture);
-}
-
-}  // namespace
-
 QImage StoredPicture(const QString& key) {
   static const bool registered = (InitAssets(), true);
   (void)registered;
   return QImage(QStringLiteral(":/assets/%1.png").arg(key));
 }
 
-const QImage& SpriteSet::cell(vorlund::Picture picture) const {
+Sprite SpriteSet::cell(vorlund::Picture picture) const {
   switch (picture) {
     case vorlund::Picture::Button:
       return PicButton;
@@ -74,7 +33,7 @@ const QImage& SpriteSet::cell(vorlund::Picture picture) const {
   }
 }
 
-const QImage& SpriteSet::face(Face face) const {
+Sprite SpriteSet::face(Face face) const {
   switch (face) {
     case Face::Happy:
       return PicHappy;
@@ -88,48 +47,54 @@ const QImage& SpriteSet::face(Face face) const {
   return PicHappy;
 }
 
-std::array<const QImage*, 30> SpriteSet::all() const {
-  std::array<const QImage*, 30> list{&PicBomb,      &PicButton, &PicCellX, &PicExplosion,
-                                     &PicFlag,      &PicQMark,  &PicMinus, &PicHappy,
-                                     &PicSurprised, &PicSad,    &PicCool};
-  size_t n = 11;
-  for (const QImage& p : PicCell) list[n++] = &p;
-  for (const QImage& p : PicDigit) list[n++] = &p;
+std::array<Sprite, 15> SpriteSet::cells() const {
+  std::array<Sprite, 15> list{PicBomb, PicButton, PicCellX, PicExplosion, PicFlag, PicQMark};
+  for (size_t k = 0; k < PicCell.size(); ++k) list[6 + k] = PicCell[k];
   return list;
 }
 
-SpriteSet LoadSprites(bool big, int scale) {
-  scale = std::max(1, scale);
-  const QString prefix = big ? QStringLiteral("Big") : QString();
-  auto load = [&](const QString& key) { return PictureAt(prefix + key, scale); };
-  auto fetch = [&](const char* key) { return load(QLatin1String(key)); };
-  static const char* const digits[] = {"Zero", "One", "Two",   "Three", "Four",
-                                       "Five", "Six", "Seven", "Eight", "Nine"};
-  SpriteSet s;
-  s.Scale = static_cast<int16_t>(scale);
-  s.PicBomb = fetch("Bomb");
-  s.PicButton = fetch("Button");
-  for (size_t k = 0; k < s.PicCell.size(); ++k)
-    s.PicCell[k] = load(QStringLiteral("Cell%1").arg(k));
-  s.PicCellX = fetch("CellX");
-  s.PicExplosion = fetch("Explosion");
-  s.PicFlag = fetch("Flag");
-  s.PicQMark = fetch("QMark");
-  for (size_t k = 0; k < s.PicDigit.size(); ++k) s.PicDigit[k] = fetch(digits[k]);
-  s.PicMinus = fetch("Minus");
-  s.PicHappy = fetch("HappyFace");
-  s.PicSurprised = fetch("SurprisedFace");
-  s.PicSad = fetch("SadFace");
-  s.PicCool = fetch("CoolFace");
+std::array<Sprite, 11> SpriteSet::digits() const {
+  std::array<Sprite, 11> list{};
+  for (size_t k = 0; k < PicDigit.size(); ++k) list[k] = PicDigit[k];
+  list[10] = PicMinus;
+  return list;
+}
 
-  // The pictures know their sizes in pixels, so no conversion from another unit is needed;
-  // only the scale they are drawn at comes off.
-  s.CellWidth = static_cast<int16_t>(s.PicButton.width() / scale);
-  s.CellHeight = static_cast<int16_t>(s.PicButton.height() / scale);
-  s.FaceWidth = static_cast<int16_t>(s.PicHappy.width() / scale);
-  s.MineCounterHeight = static_cast<int16_t>(s.PicDigit[0].height() / scale);
-  s.TimerWidth = static_cast<int16_t>(3 * s.PicDigit[0].width() / scale);
-  s.DigitWidth = static_cast<int16_t>(s.PicDigit[0].width() / scale);
+std::array<Sprite, 4> SpriteSet::faces() const {
+  return {PicHappy, PicSurprised, PicSad, PicCool};
+}
+
+SpriteSet LoadSprites(bool big) {
+  using pictures::Key;
+  auto fetch = [big](Key key) { return pictures::InSet(key, big); };
+  auto nth = [&](Key first, size_t n) {
+    return fetch(static_cast<Key>(static_cast<int>(first) + static_cast<int>(n)));
+  };
+  SpriteSet s;
+  s.PicBomb = fetch(Key::Bomb);
+  s.PicButton = fetch(Key::Button);
+  for (size_t k = 0; k < s.PicCell.size(); ++k) s.PicCell[k] = nth(Key::Cell0, k);
+  s.PicCellX = fetch(Key::CellX);
+  s.PicExplosion = fetch(Key::Explosion);
+  s.PicFlag = fetch(Key::Flag);
+  s.PicQMark = fetch(Key::QMark);
+  for (size_t k = 0; k < s.PicDigit.size(); ++k) s.PicDigit[k] = nth(Key::Zero, k);
+  s.PicMinus = fetch(Key::Minus);
+  s.PicHappy = fetch(Key::HappyFace);
+  s.PicSurprised = fetch(Key::SurprisedFace);
+  s.PicSad = fetch(Key::SadFace);
+  s.PicCool = fetch(Key::CoolFace);
+
+  // The pictures know their sizes in the game's pixels, so no conversion from another unit is
+  // needed.
+  const pictures::Size button = pictures::LogicalSize(s.PicButton);
+  const pictures::Size digit = pictures::LogicalSize(s.PicDigit[0]);
+  s.CellWidth = static_cast<int16_t>(button.width);
+  s.CellHeight = static_cast<int16_t>(button.height);
+  s.FaceWidth = static_cast<int16_t>(pictures::LogicalSize(s.PicHappy).width);
+  s.MineCounterHeight = static_cast<int16_t>(digit.height);
+  s.TimerWidth = static_cast<int16_t>(3 * digit.width);
+  s.DigitWidth = static_cast<int16_t>(digit.width);
   return s;
 }
 

@@ -7,34 +7,37 @@
 #include <cstdint>
 
 #include "model/Game.h"
+#include "pictures/Pictures.h"
 
 namespace vorlund {
 
-struct SpriteSet {
-  QImage PicBomb, PicButton, PicCellX, PicExplosion, PicFlag, PicQMark;
-  std::array<QImage, 9> PicCell;
-  std::array<QImage, 10> PicDigit;
-  QImage PicMinus, PicHappy, PicSurprised, PicSad, PicCool;
+// A slot holds the key of its picture; the surface draws the picture at whatever device size its
+// place has.
+using Sprite = pictures::Key;
 
-  // The pictures are Scale times as large as the game's pixels they cover; the measured sizes
-  // are in the game's pixels, whatever the scale.
-  int16_t Scale = 1;
+struct SpriteSet {
+  Sprite PicBomb{}, PicButton{}, PicCellX{}, PicExplosion{}, PicFlag{}, PicQMark{};
+  std::array<Sprite, 9> PicCell{};
+  std::array<Sprite, 10> PicDigit{};
+  Sprite PicMinus{}, PicHappy{}, PicSurprised{}, PicSad{}, PicCool{};
+
+  // In the game's pixels.
   int16_t CellWidth = 0, CellHeight = 0, FaceWidth = 0, DigitWidth = 0, MineCounterHeight = 0,
           TimerWidth = 0;
 
-  const QImage& cell(Picture picture) const;
-  const QImage& face(Face face) const;
-  // Every slot, always in the same order.
-  std::array<const QImage*, 30> all() const;
+  Sprite cell(Picture picture) const;
+  Sprite face(Face face) const;
+  // The pictures drawn in cells, on the counters and as the face.
+  std::array<Sprite, 15> cells() const;
+  std::array<Sprite, 11> digits() const;
+  std::array<Sprite, 4> faces() const;
 };
 
-// One picture of the store by its key ("Bomb", "BigBomb", ...; "2x/Bomb" for the set drawn at
-// twice the size).
+// One picture of the store, as the files in assets/ hold it, by its key ("Bomb", "BigBomb", ...;
+// "2x/Bomb" for the set drawn at twice the size; "Icon").
 QImage StoredPicture(const QString& key);
 
-// Fills the slots from the normal set, or from the big one ("Big" in front of every key), at a
-// whole scale: the set drawn at that scale where there is one (1, 2, 3), else the largest one
-// whose scale divides it, enlarged by whole pixels.
-SpriteSet LoadSprites(bool big, int scale = 1);
+// Fills the slots from the normal set, or from the big one ("Big" in front of every key).
+SpriteSet LoadSprites(bool big);
 
 }  // namespace vorlund

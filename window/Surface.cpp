@@ -1,18 +1,21 @@
 #include "window/Surface.h"
 
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "pictures/Grid.h"
+
 namespace vorlund {
 
 namespace {
 
-bool IsWhole(qreal ratio) {
-  return std::abs(ratio - std::round(ratio)) < 1e-6;
+bool SameRatio(qreal a, qreal b) {
+  return std::abs(a - b) < 1e-9;
 }
 
 }  // namespace
@@ -49,33 +52,25 @@ std::vector<uint8_t> Surface::coveredLater(size_t from, size_t to) const {
   return covered;
 }
 
-int Surface::PictureScaleFor(qreal ratio) {
-  if (!(ratio > 0)) return 1;
-  const int scale =
-      IsWhole(ratio) ? static_cast<int>(std::lround(ratio)) : static_cast<int>(std::ceil(ratio));
-  return std::max(1, scale);
-}
-
 Surface::Surface(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Surface"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   ratio_ = devicePixelRatioF();
-  scale_ = PictureScaleFor(ratio_);
 }
 
 void Surface::allocate() {
-  drawn_ = QImage(width_ * scale_, height_ * scale_, QImage::Format_RGB32);
-  if (IsWhole(ratio_)) {
-    reduced_ = QImage();
-    reduction_ = AreaReduction();
-    device_ = &drawn_;
-  } else {
-    // The device size as the toolkit rounds it for this widget.
-    reduced_ = QImage(QSize(width_, height_) * ratio_, QImage::Format_RGB32);
-    reduction_ = AreaReduction(drawn_.size(), reduced_.size(), ratio_ / scale_);
-    device_ = &reduced_;
-  }
+  buffer_ = QImage(deviceX(width_), deviceY(height_), QImage::Format_RGB32);
+}
+
+int Surface::deviceX(int logical) const {
+  return pictures::DeviceEdge(ratio_, corner_.x() + logical) -
+         pictures::DeviceEdge(ratio_, corner_.x());
+}
+
+int Surface::deviceY(int logical) const {
+  return pictures::DeviceEdge(ratio_, corner_.y() + logical) -
+         pictures::DeviceEdge(ratio_, corner_.y());
 }
 
 void Surface::setSurfaceSize(int width, int height) {
@@ -92,29 +87,61 @@ void Surface::clear() {
   draws_.clear();
   unmade_ = 0;
   keptAtLastCompaction_ = 0;
-  pictures_.clear();
-  pictureKeys_.clear();
-  drawn_.fill(ButtonFace);
-  // A flat colour reduces to itself.
-  if (!reduced_.isNull()) reduced_.fill(ButtonFace);
+  buffer_.fill(ButtonFace);
   requestRepaint(QRect(0, 0, width_, height_));
 }
 
-int32_t Surface::pictureSlot(const QImage& picture) {
-  const qint64 key = picture.cacheKey();
-  // A board draws from a few dozen pictures; the most recent ones are the likeliest.
-  for (size_t i = pictureKeys_.size(); i-- > 0;)
-    if (pictureKeys_[i] == key) return static_cast<int32_t>(i);
-  pictures_.push_back(picture.convertToFormat(QImage::Format_RGB32));
-  pictureKeys_.push_back(key);
-  return static_cast<int32_t>(pictures_.size() - 1);
+QRect Surface::deviceRect(const QRect& logical) const {
+  const int x0 = deviceX(logical.left()), y0 = deviceY(logical.top());
+  return QRect(x0, y0, deviceX(logical.left() + logical.width()) - x0,
+               deviceY(logical.top() + logical.height()) - y0);
 }
 
-void Surface::drawPicture(int x, int y, const QImage& picture) {
-  const QRect area(x, y, picture.width() / scale_, picture.height() / scale_);
-  if ((area & QRect(0, 0, width_, height_)).isEmpty()) return;
-  record({static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(area.width()),
-          static_cast<int16_t>(area.height()), pictureSlot(picture), 0});
+QRect Surface::deviceBox(const Draw& draw) const {
+  if (draw.picture < 0) return deviceRect(draw.rect());
+  const pictures::Size s = pictures::DeviceSize(static_cast<Sprite>(draw.picture), ratio_,
+                                                corner_.x() + draw.x, corner_.y() + draw.y);
+  return QRect(deviceX(draw.x), deviceY(draw.y), s.width, s.height);
+}
+
+const QImage& Surface::pictureAt(Sprite picture, QSize device) {
+  std::vector<Drawn>& sizes = drawn_[static_cast<size_t>(picture)];
+  for (const Drawn& d : sizes)
+    if (d.size == device) return d.image;
+  QImage image(device, QImage::Format_RGB32);
+  pictures::Render(picture, ratio_, device.width(), device.height(),
+                   reinterpret_cast<uint32_t*>(image.bits()), image.bytesPerLine() / 4);
+  sizes.push_back({device, std::move(image)});
+  return sizes.back().image;
+}
+
+void Surface::preparePictures(std::vector<Places> places) {
+  places_ = std::move(places);
+  // Laid out but not yet shown, the surface hears of its place only when it is shown; the place
+  // is known now, and the pictures are drawn once, for it.
+  const QPoint corner = mapTo(window(), QPoint(0, 0));
+  if (corner != corner_ && !SameRatio(ratio_, std::round(ratio_)))
+    regrid(ratio_, corner);
+  else
+    drawPrepared();
+  corner_ = corner;
+}
+
+void Surface::drawPrepared() {
+  for (const Places& p : places_)
+    for (Sprite picture : p.pictures)
+      for (const QPoint& at : p.at) {
+        const pictures::Size s =
+            pictures::DeviceSize(picture, ratio_, corner_.x() + at.x(), corner_.y() + at.y());
+        pictureAt(picture, QSize(s.width, s.height));
+      }
+}
+
+void Surface::drawPicture(int x, int y, Sprite picture) {
+  const pictures::Size logical = pictures::LogicalSize(picture);
+  if ((QRect(x, y, logical.width, logical.height) & QRect(0, 0, width_, height_)).isEmpty()) return;
+  record({static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(logical.width),
+          static_cast<int16_t>(logical.height), static_cast<int16_t>(picture), 0});
 }
 
 void Surface::drawLine(int x1, int y1, int x2, int y2, QRgb colour) {
@@ -147,7 +174,9 @@ void Surface::record(const Draw& draw) {
     flushQueued_ = true;
     QMetaObject::invokeMethod(this, &Surface::flush, Qt::QueuedConnection);
   }
-  requestRepaint(draw.rect());
+  // A picture larger than its box reaches one line over its neighbours, which at a fractional
+  // ratio can be a device pixel past its logical size.
+  requestRepaint(draw.rect().adjusted(0, 0, 1, 1));
 }
 
 void Surface::requestRepaint(const QRect& logical) {
@@ -160,13 +189,13 @@ void Surface::requestRepaint(const QRect& logical) {
 }
 
 void Surface::render(const Draw& draw) {
-  const int k = scale_;
-  const QRect area = draw.rect() & QRect(0, 0, width_, height_);
-  if (area.isEmpty()) return;
-  const QRect target(area.topLeft() * k, area.size() * k);
-  const qsizetype stride = drawn_.bytesPerLine();
-  uchar* to = drawn_.bits() + target.top() * stride + target.left() * 4;
-  if (draw.slot < 0) {
+  const QRect box = deviceBox(draw);
+  QRect target = box & buffer_.rect();
+  if (draw.picture >= 0) target &= deviceRect(pictureArea_);
+  if (target.isEmpty()) return;
+  const qsizetype stride = buffer_.bytesPerLine();
+  uchar* to = buffer_.bits() + target.top() * stride + target.left() * 4;
+  if (draw.picture < 0) {
     for (int row = 0; row < target.height(); ++row, to += stride) {
       auto* line = reinterpret_cast<QRgb*>(to);
       std::fill(line, line + target.width(), draw.colour);
@@ -175,10 +204,10 @@ void Surface::render(const Draw& draw) {
   }
   // A flood makes hundreds of small pictures in one press; copying their rows directly costs a
   // fraction of a painter's set-up for each.
-  const QImage& picture = pictures_[static_cast<size_t>(draw.slot)];
+  const QImage& picture = pictureAt(static_cast<Sprite>(draw.picture), box.size());
   const qsizetype fromStride = picture.bytesPerLine();
-  const uchar* in =
-      picture.constBits() + (area.top() - draw.y) * k * fromStride + (area.left() - draw.x) * k * 4;
+  const uchar* in = picture.constBits() + (target.top() - box.top()) * fromStride +
+                    (target.left() - box.left()) * 4;
   const size_t bytes = static_cast<size_t>(target.width()) * 4;
   for (int row = 0; row < target.height(); ++row, to += stride, in += fromStride)
     std::memcpy(to, in, bytes);
@@ -196,83 +225,76 @@ void Surface::make() {
   const size_t end = draws_.size();
   if (unmade_ == end) return;
   const std::vector<uint8_t> covered = coveredLater(unmade_, end);
-  QRect made;
-  for (size_t i = unmade_; i < end; ++i) {
-    if (covered[i - unmade_]) continue;
-    render(draws_[i]);
-    made |= draws_[i].rect();
-  }
-  if (!reduced_.isNull() && !made.isEmpty()) reduction_.apply(drawn_, reduced_, deviceArea(made));
+  for (size_t i = unmade_; i < end; ++i)
+    if (!covered[i - unmade_]) render(draws_[i]);
   unmade_ = end;
 }
 
-// Drops the drawings that later ones at the same place cover wholly, and the pictures only
-// they used.
+// Drops the drawings that later ones at the same place cover wholly.
 void Surface::compact() {
   make();
   const std::vector<uint8_t> covered = coveredLater(0, draws_.size());
-  std::vector<int32_t> renumbered(pictures_.size(), -1);
-  std::vector<QImage> pictures;
-  std::vector<qint64> keys;
   std::vector<Draw> kept;
-  for (size_t i = 0; i < draws_.size(); ++i) {
-    if (covered[i]) continue;
-    Draw d = draws_[i];
-    if (d.slot >= 0) {
-      int32_t& slot = renumbered[static_cast<size_t>(d.slot)];
-      if (slot < 0) {
-        slot = static_cast<int32_t>(pictures.size());
-        pictures.push_back(pictures_[static_cast<size_t>(d.slot)]);
-        keys.push_back(pictureKeys_[static_cast<size_t>(d.slot)]);
-      }
-      d.slot = slot;
-    }
-    kept.push_back(d);
-  }
+  for (size_t i = 0; i < draws_.size(); ++i)
+    if (!covered[i]) kept.push_back(draws_[i]);
   draws_ = std::move(kept);
-  pictures_ = std::move(pictures);
-  pictureKeys_ = std::move(keys);
   unmade_ = keptAtLastCompaction_ = draws_.size();
 }
 
 const QImage& Surface::buffer() {
   flush();
-  return *device_;
+  return buffer_;
 }
 
-void Surface::setRatio(qreal ratio, const std::function<QImage(const QImage&)>& counterpart) {
+void Surface::setRatio(qreal ratio) {
   if (!(ratio > 0)) ratio = 1;
-  const int scale = PictureScaleFor(ratio);
-  if (ratio == ratio_ && scale == scale_) return;
+  if (!SameRatio(ratio, ratio_)) regrid(ratio, corner_);
+}
+
+// Under a menu bar of another height the surface's corner may fall elsewhere between device
+// pixels; at a whole ratio it always lies on one.
+void Surface::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  const QPoint corner = mapTo(window(), QPoint(0, 0));
+  if (corner == corner_) return;
+  if (SameRatio(ratio_, std::round(ratio_)))
+    corner_ = corner;
+  else
+    regrid(ratio_, corner);
+}
+
+void Surface::regrid(qreal ratio, QPoint corner) {
   compact();
-  if (scale != scale_) {
-    for (QImage& picture : pictures_) {
-      const QSize logical(picture.width() / scale_, picture.height() / scale_);
-      QImage next = counterpart ? counterpart(picture) : QImage();
-      if (next.size() != logical * scale)
-        next = picture.scaled(logical * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-      picture = next.convertToFormat(QImage::Format_RGB32);
-    }
-    for (size_t i = 0; i < pictures_.size(); ++i) pictureKeys_[i] = pictures_[i].cacheKey();
-  }
   ratio_ = ratio;
-  scale_ = scale;
+  corner_ = corner;
   allocate();
-  // Everything is drawn again, in its order, at the new scale.
-  drawn_.fill(ButtonFace);
+  for (std::vector<Drawn>& sizes : drawn_) sizes.clear();
+  drawPrepared();
+  // Everything is drawn again, in its order, at the new ratio.
+  buffer_.fill(ButtonFace);
   for (const Draw& d : draws_) render(d);
-  if (!reduced_.isNull()) reduction_.apply(drawn_, reduced_, QRect(QPoint(), reduced_.size()));
   pending_ = QRect();
   refresh();
 }
 
+QPoint Surface::logicalPixelAt(QPointF inWindow) const {
+  // The device pixel under the pointer is found in the window, where device pixels start on whole
+  // numbers. A hair of slack keeps a position worked out as device pixel / ratio from falling
+  // into the pixel before.
+  auto axis = [this](double at, int corner) {
+    const int device = static_cast<int>(std::floor(at * ratio_ + 1.0 / 1024));
+    return pictures::LogicalPixelAt(ratio_, device) - corner;
+  };
+  return QPoint(axis(inWindow.x(), corner_.x()), axis(inWindow.y(), corner_.y()));
+}
+
 void Surface::noteRatio() {
-  if (!onRatioChange || std::abs(devicePixelRatioF() - ratio_) < 1e-9) return;
+  if (!onRatioChange || SameRatio(devicePixelRatioF(), ratio_)) return;
   // Not while the toolkit is in the middle of moving the window: once it is done.
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (std::abs(devicePixelRatioF() - ratio_) >= 1e-9 && onRatioChange) onRatioChange();
+        if (!SameRatio(devicePixelRatioF(), ratio_) && onRatioChange) onRatioChange();
       },
       Qt::QueuedConnection);
 }
@@ -295,48 +317,49 @@ bool Surface::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-QRect Surface::deviceArea(const QRect& logical) const {
-  const QRect drawn(logical.topLeft() * scale_, logical.size() * scale_);
-  // At a fractional ratio, the device pixels the reduction makes from those.
-  if (IsWhole(ratio_)) return drawn & QRect(QPoint(), drawn_.size());
-  return reduction_.affected(drawn);
-}
-
 void Surface::paintEvent(QPaintEvent* event) {
   noteRatio();
   flush();
   pending_ = QRect();
   QPainter painter(this);
   const QTransform t = painter.deviceTransform();
-  if (t.type() <= QTransform::TxScale && std::abs(t.m11() - ratio_) < 1e-9 &&
-      std::abs(t.m22() - ratio_) < 1e-9) {
-    // One buffer pixel to one device pixel, from the device pixel nearest the widget's corner
-    // (which lies between two at a fractional ratio).
+  if (t.type() <= QTransform::TxScale && SameRatio(t.m11(), ratio_) && SameRatio(t.m22(), ratio_)) {
+    // One buffer pixel to one device pixel, from the device pixel edge nearest the widget's
+    // corner (which lies between two at a fractional ratio), by the same rounding as the rest.
     const QTransform whole =
         QTransform::fromTranslate(std::floor(t.dx() + 0.5), std::floor(t.dy() + 0.5));
     painter.setWorldTransform(whole * t.inverted());
-    const QRect area = deviceArea(event->rect());
-    painter.drawImage(area.topLeft(), *device_, area);
+    // A device pixel more on each side than the logical area strictly holds: the toolkit's own
+    // rounding of the area decides which of them it lets through.
+    const QRect area = deviceRect(event->rect()).adjusted(-1, -1, 1, 1) & buffer_.rect();
+    painter.drawImage(area.topLeft(), buffer_, area);
     return;
   }
   // The widget has just moved to a screen of another ratio and the buffer is being remade for
   // it: until then show it as it stands.
-  painter.drawImage(QRectF(0, 0, width_, height_), *device_);
+  painter.drawImage(QRectF(0, 0, width_, height_), buffer_);
+}
+
+// The toolkit rounds the widget's own position() to whole logical pixels; the event's position in
+// the window keeps the fraction that tells the device pixel. An event made for the widget alone
+// (not through the window) has only its own position, and its window position is that same one.
+QPointF Surface::inWindow(const QMouseEvent* event) const {
+  const QPointF fromWindow = event->scenePosition();
+  const QPointF mine = event->position() + QPointF(corner_);
+  return (fromWindow - mine).manhattanLength() <= 1 ? fromWindow : mine;
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {
   if (onMouseDown) {
-    const QPointF p = event->position();
-    onMouseDown(event->button(), static_cast<int>(std::floor(p.x())),
-                static_cast<int>(std::floor(p.y())));
+    const QPoint p = logicalPixelAt(inWindow(event));
+    onMouseDown(event->button(), p.x(), p.y());
   }
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
   if (onMouseUp) {
-    const QPointF p = event->position();
-    onMouseUp(event->button(), static_cast<int>(std::floor(p.x())),
-              static_cast<int>(std::floor(p.y())));
+    const QPoint p = logicalPixelAt(inWindow(event));
+    onMouseUp(event->button(), p.x(), p.y());
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "pictures/Pictures.h"
 #include "window/Sprites.h"
 
 namespace vorlund::test {
@@ -29,6 +31,20 @@ inline QImage StoredAt(int scale, const QString& key) {
   return DevicePixels(vorlund::StoredPicture(name));
 }
 
+// A picture as the pictures library draws it, w x h device pixels at `ratio`.
+inline QImage Drawn(vorlund::Sprite picture, double ratio, int w, int h) {
+  const vorlund::pictures::Image image = vorlund::pictures::Render(picture, ratio, w, h);
+  QImage out(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.setPixel(x, y, image.at(x, y));
+  return out;
+}
+// ... at a whole scale: its stored size times the scale.
+inline QImage DrawnAt(int scale, vorlund::Sprite picture) {
+  const vorlund::pictures::Size s = vorlund::pictures::LogicalSize(picture);
+  return Drawn(picture, scale, s.width * scale, s.height * scale);
+}
+
 // Whether the shot shows the picture with its top-left corner at device pixel (x, y), pixel for
 // pixel (the stored pictures carry a colour space that a shot has not, so the images themselves
 // never compare equal).
@@ -41,43 +57,6 @@ inline bool ShowsAt(const QImage& shot, int x, int y, const QImage& picture) {
       if ((shot.pixel(x + col, y + row) | 0xFF000000u) != (picture.pixel(col, row) | 0xFF000000u))
         return false;
   return true;
-}
-
-// sRGB-encoded level (0 to 255) to linear light (0 to 1).
-inline double LinearLight(int level) {
-  const double v = level / 255.0;
-  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-inline int EncodedLevel(double light) {
-  const double v = light <= 0.0031308 ? light * 12.92 : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
-  return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
-}
-
-// The device pixel (x, y) of a source reduced by area averaging in linear light to `scale`
-// times its size, worked out plainly: every source pixel under the device pixel counts by the
-// area it covers. The source image lies at (left, top) of the whole source; pixels past its
-// right and bottom edges read the edge.
-inline QRgb AreaAverage(const QImage& source, double scale, int x, int y, int left = 0,
-                        int top = 0) {
-  const double x0 = x / scale - left, x1 = (x + 1) / scale - left;
-  const double y0 = y / scale - top, y1 = (y + 1) / scale - top;
-  double sum[3] = {0, 0, 0};
-  for (int sy = static_cast<int>(std::floor(y0)); sy < std::ceil(y1); ++sy)
-    for (int sx = static_cast<int>(std::floor(x0)); sx < std::ceil(x1); ++sx) {
-      const double w = (std::min(x1, sx + 1.0) - std::max(x0, double(sx))) *
-                       (std::min(y1, sy + 1.0) - std::max(y0, double(sy))) * scale * scale;
-      const QRgb p = source.pixel(std::clamp(sx, 0, source.width() - 1),
-                                  std::clamp(sy, 0, source.height() - 1));
-      sum[0] += w * LinearLight(qRed(p));
-      sum[1] += w * LinearLight(qGreen(p));
-      sum[2] += w * LinearLight(qBlue(p));
-    }
-  return qRgb(EncodedLevel(sum[0]), EncodedLevel(sum[1]), EncodedLevel(sum[2]));
-}
-
-inline int ChannelDistance(QRgb a, QRgb b) {
-  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                   std::abs(qBlue(a) - qBlue(b))});
 }
 
 // ---- the frame's bands ----------------------------------------------------------------------
@@ -147,71 +126,99 @@ inline std::vector<Scan> FrameScans(int sw, int sh, int m) {
   return scans;
 }
 
-// How one band of a scan shows in a device shot at ratio r: its width in device pixels, each
-// device pixel that straddles two bands counted by the share of linear light it takes from
-// each; and the largest distance from the band's colour of a device pixel that lies wholly in
-// it. At a fractional ratio only bands with a neighbour on both sides, or at the surface's top
-// or left edge, have a width that can be read.
-struct BandShown {
-  Band band;
-  double width = 0;
-  int impurity = 0;
+// The device grid of a surface at ratio r whose top-left corner lies at logical `corner` in its
+// window: device pixels start on whole numbers in the window, each logical edge at the nearest,
+// a half going up. Worked out here on its own, to hold the window to it.
+struct Grid {
+  double r = 1;
+  QPoint corner;
+
+  static int Edge(double r, int v) { return static_cast<int>(std::floor(r * v + 0.5)); }
+  int x(int v) const { return Edge(r, corner.x() + v) - Edge(r, corner.x()); }
+  int y(int v) const { return Edge(r, corner.y() + v) - Edge(r, corner.y()); }
+  QRect rect(const QRect& l) const {
+    return QRect(QPoint(x(l.left()), y(l.top())),
+                 QPoint(x(l.left() + l.width()) - 1, y(l.top() + l.height()) - 1));
+  }
+  // A line one logical pixel wide: r device pixels, a half going down, at least one.
+  int line() const { return std::max(1, static_cast<int>(std::ceil(r - 0.5))); }
+  // Where the picture drawn at logical `at` lies: its box on the grid and, for one larger than
+  // the grid, the first line of the neighbours it reaches over.
+  QRect box(vorlund::Sprite picture, QPoint at) const {
+    // "Cell2" (16 x 16) stands on the 15-pixel grid, the big opened cells (20 x 20) on the
+    // 19-pixel one.
+    const vorlund::pictures::Size logical = vorlund::pictures::LogicalSize(picture);
+    const int over = logical.width == 16 || logical.width == 20 ? 1 : 0;
+    const QRect grid = rect(QRect(at, QSize(logical.width - over, logical.height - over)));
+    return grid.adjusted(0, 0, over * line(), over * line());
+  }
 };
 
-inline std::vector<BandShown> ShownBands(const QImage& shot, const Scan& scan, double r) {
-  std::vector<BandShown> shown;
-  const int lineAt = static_cast<int>(std::floor((scan.at + 0.5) * r));  // middle of the line
-  auto pixel = [&](int d) {
-    return scan.horizontal ? shot.pixel(d, lineAt) : shot.pixel(lineAt, d);
-  };
-  for (size_t i = 0; i < scan.bands.size(); ++i) {
-    const Band& b = scan.bands[i];
-    // At a whole ratio no device pixel is shared, so every band can be read.
-    const bool whole = std::abs(r - std::round(r)) < 1e-9;
-    const bool hasBefore = i > 0, hasAfter = i + 1 < scan.bands.size();
-    if (!whole && (!hasAfter || (!hasBefore && b.from != 0))) continue;
-    BandShown s{b, 0, 0};
-    // Device pixels from the one holding the band's first logical edge to the one holding its
-    // last.
-    const double start = b.from * r, end = (b.to + 1) * r;
-    for (int d = static_cast<int>(std::floor(start)); d < std::ceil(end); ++d) {
-      const double lo = std::max(start, double(d)), hi = std::min(end, d + 1.0);
-      if (lo <= d && hi >= d + 1) {
-        s.width += 1;
-        s.impurity = std::max(s.impurity, ChannelDistance(pixel(d), b.colour));
-        continue;
-      }
-      // Shared with the neighbour on that side: read this band's share from the light.
-      const QRgb other = (lo > d ? scan.bands[i - 1] : scan.bands[i + 1]).colour;
-      const double a = LinearLight(qRed(other)), c = LinearLight(qRed(b.colour));
-      s.width += (LinearLight(qRed(pixel(d))) - a) / (c - a);
+// Every band of every scan, in the shot, is exactly its colour from the device edge of its first
+// logical pixel to that of the one after its last, on every device row (or column) of its line.
+inline QStringList FrameFaults(const QImage& shot, const Grid& g, const std::vector<Scan>& scans) {
+  QStringList faults;
+  for (const Scan& scan : scans) {
+    const int lo = scan.horizontal ? g.y(scan.at) : g.x(scan.at);
+    const int hi = scan.horizontal ? g.y(scan.at + 1) : g.x(scan.at + 1);
+    for (const Band& b : scan.bands) {
+      const int from = scan.horizontal ? g.x(b.from) : g.y(b.from);
+      const int to = scan.horizontal ? g.x(b.to + 1) : g.y(b.to + 1);
+      for (int across = lo; across < hi; ++across)
+        for (int d = from; d < to; ++d) {
+          const QRgb c = scan.horizontal ? shot.pixel(d, across) : shot.pixel(across, d);
+          if (c == b.colour) continue;
+          faults << QStringLiteral("%1, band %2-%3 (%4): device pixel %5 is %6")
+                        .arg(scan.name)
+                        .arg(b.from)
+                        .arg(b.to)
+                        .arg(b.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                        .arg(d)
+                        .arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+          across = hi;
+          break;
+        }
     }
-    shown.push_back(s);
   }
-  return shown;
+  return faults;
 }
 
-// Every band of every scan is as wide as r times its logical width, to within `tolerance` device
-// pixels, and pure where it covers whole device pixels. Returns the faults.
-inline QStringList UnevenBands(const QImage& shot, const std::vector<Scan>& scans, double r,
-                               double tolerance, int purity) {
-  QStringList faults;
-  for (const Scan& scan : scans)
-    for (const BandShown& s : ShownBands(shot, scan, r)) {
-      const double want = s.band.width() * r;
-      if (std::abs(s.width - want) > tolerance || s.impurity > purity)
-        faults << QStringLiteral(
-                      "%1, band %2-%3 (%4): %5 device pixels wide, not %6; off its "
-                      "colour by up to %7")
-                      .arg(scan.name)
-                      .arg(s.band.from)
-                      .arg(s.band.to)
-                      .arg(s.band.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                      .arg(s.width, 0, 'f', 3)
-                      .arg(want, 0, 'f', 3)
-                      .arg(s.impurity);
-    }
-  return faults;
+// Every colour the pictures and the frame use.
+inline QSet<QRgb> Palette() {
+  QSet<QRgb> colours{FrameShadow, FrameLight, FrameFace};
+  for (int i = 0; i < vorlund::pictures::KeyCount; ++i) {
+    const QImage p = DrawnAt(1, static_cast<vorlund::Sprite>(i));
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x) colours.insert(p.pixel(x, y) | 0xFF000000u);
+  }
+  return colours;
+}
+
+// The share of the shot's pixels in no colour of the palette: mixes of two or more.
+inline double MixedShare(const QImage& shot, const QSet<QRgb>& palette) {
+  qint64 mixed = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      mixed += !palette.contains(shot.pixel(x, y) | 0xFF000000u);
+  return double(mixed) / (qint64(shot.width()) * shot.height());
+}
+
+// Runs of one colour along a row (or a column) of the shot from `from` to `to` (excluded).
+struct Run {
+  QRgb colour;
+  int length;
+  bool operator==(const Run&) const = default;
+};
+inline std::vector<Run> RunsAlong(const QImage& shot, bool row, int at, int from, int to) {
+  std::vector<Run> runs;
+  for (int d = from; d < to; ++d) {
+    const QRgb c = row ? shot.pixel(d, at) : shot.pixel(at, d);
+    if (runs.empty() || runs.back().colour != c)
+      runs.push_back({c, 1});
+    else
+      ++runs.back().length;
+  }
+  return runs;
 }
 
 }  // namespace vorlund::test

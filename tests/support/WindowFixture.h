@@ -24,6 +24,9 @@ inline QImage Rgb(const QImage& image) {
 inline bool Shows(const QImage& shot, int x, int y, const QImage& picture) {
   return ShowsAt(Rgb(shot), x, y, Rgb(picture));
 }
+inline bool Shows(const QImage& shot, int x, int y, Sprite picture) {
+  return Shows(shot, x, y, DrawnAt(1, picture));
+}
 
 struct WindowFixture {
   QTemporaryDir dir;
@@ -84,26 +87,26 @@ struct WindowFixture {
     release(button, at);
   }
 
-  bool cellShows(int index, const QImage& picture) {
+  bool cellShows(int index, Sprite picture) {
     const QPoint o = cellOrigin(index);
     return Shows(shot(), o.x(), o.y(), picture);
   }
-  bool faceShows(const QImage& picture) {
+  bool faceShows(Sprite picture) {
     return Shows(shot(), layout().FaceLeft, layout().FaceTop, picture);
   }
   // The three digit pictures of a counter, left to right.
-  bool counterShows(int left, int top, const QImage& a, const QImage& b, const QImage& c) {
+  bool counterShows(int left, int top, Sprite a, Sprite b, Sprite c) {
     const QImage s = shot();
     const int dw = sprites().DigitWidth;
     return Shows(s, left, top, a) && Shows(s, left + dw, top, b) && Shows(s, left + 2 * dw, top, c);
   }
-  bool mineCounterShows(const QImage& a, const QImage& b, const QImage& c) {
+  bool mineCounterShows(Sprite a, Sprite b, Sprite c) {
     return counterShows(layout().MineCounterLeft, layout().MineCounterTop, a, b, c);
   }
-  bool timerShows(const QImage& a, const QImage& b, const QImage& c) {
+  bool timerShows(Sprite a, Sprite b, Sprite c) {
     return counterShows(layout().TimerLeft, layout().TimerTop, a, b, c);
   }
-  const QImage& digit(int d) { return sprites().PicDigit[static_cast<size_t>(d)]; }
+  Sprite digit(int d) { return sprites().PicDigit[static_cast<size_t>(d)]; }
 };
 
 }  // namespace vorlund::test
