@@ -97,6 +97,10 @@ picture_mean() { # KEY
   convert "$file" -crop "$((cw * scale))x$((ch * scale))+0+0" -scale '1x1!' -depth 8 txt:- |
     sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -n 1
 }
+face_mean() { # KEY
+  convert "$pictures/$1.png" -scale '1x1!' -depth 8 txt:- |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -n 1
+}
 cell_keys=(Button Flag QMark Cell0 Cell1 Cell2 Cell3 Cell4 Cell5 Cell6 Cell7 Cell8 Bomb Explosion CellX)
 board_cells() { # prints one key per cell, row by row
   local at size
@@ -117,11 +121,33 @@ board_cells() { # prints one key per cell, row by row
     done
 }
 
+# Which face shows, told the same way against the four faces.
+face_keys=(HappyFace SurprisedFace SadFace CoolFace)
+face_shown() {
+  local fw sw left at size
+  fw=$(identify -format '%w' "$assets/HappyFace.png")
+  sw=$((columns * cw + 26))
+  left=$(awk -v s="$sw" -v f="$fw" 'BEGIN { x = (s - f) / 2; r = int(x); if (x - r > 0.5 || (x - r == 0.5 && r % 2)) r++; print r }')
+  at=$(device "$left" 16)
+  size=$(awk -v f="$fw" -v r="$r" 'BEGIN { printf "%dx%d", f * r, f * r }')
+  import -window "$wid" "$tmp/face.png"
+  read -r red green blue < <(convert "$tmp/face.png" -crop "$size+${at% *}+${at#* }" +repage \
+    -scale '1x1!' -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')
+  local best='' distance=999999999 key
+  for key in "${face_keys[@]}"; do
+    read -r kr kg kb <<<"${mean[$key]}"
+    local d=$(((red - kr) ** 2 + (green - kg) ** 2 + (blue - kb) ** 2))
+    ((d < distance)) && { distance=$d; best=$key; }
+  done
+  echo "$best"
+}
+
 for r in "${ratios[@]}"; do
   scale=$(awk -v r="$r" 'BEGIN { s = int(r); if (s < r) s++; print s }')
   pictures=$assets
   ((scale > 1)) && pictures=$assets/${scale}x
   for key in "${cell_keys[@]}"; do mean[$key]=$(picture_mean "$key"); done
+  for key in "${face_keys[@]}"; do mean[$key]=$(face_mean "$key"); done
 
   columns=8 rows=8 sh=$(sh_of 8 8)
   start_game "$beginner" "$r"
@@ -151,14 +177,16 @@ for r in "${ratios[@]}"; do
   [[ -n $lost ]] || die "no mine hit at ratio $r"
   shot "$out/x11-r$r-loss-display-all.png"
   mapfile -t shown <<<"$board"
-  xdotool windowfocus --sync "$wid" && xdotool key F3
+  xdotool windowfocus --sync "$wid" && press_keys F3
   sleep 0.3
   for ((i = 0; i < 64; i++)); do
     [[ ${shown[i]} == Bomb || ${shown[i]} == Explosion ]] && continue
     click_cell $((i % 8)) $((i / 8))
   done
   sleep 0.3
-  grep -q Button <<<"$(board_cells)" && die "the field is not won at ratio $r"
+  # A flag and a closed cell are too alike in their mean colour to tell the win by the board at
+  # every ratio; the face tells it plainly.
+  [[ $(face_shown) == CoolFace ]] || die "the field is not won at ratio $r"
   shot "$out/x11-r$r-win.png"
   end_game
   echo "screenshots: X11 at ratio $r done"

@@ -53,7 +53,7 @@ shot() { # NAME
 keys() { # KEY...: typed one by one into whatever has the keyboard
   local k
   for k in "$@"; do
-    xdotool key "$k"
+    press_keys "$k"
     sleep 0.08
   done
 }
